@@ -1,0 +1,1 @@
+"""The horse and the foal: shape, coats, hair, tack and motion."""
