@@ -1,0 +1,39 @@
+#include "engine/frame.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/tween.h"
+
+namespace Kestrune::Frame {
+
+void Run(double realSeconds, const std::function<void()>& draw) {
+    Stage& stage = Stage::Get();
+    Time::Advance(realSeconds);
+    Input::BeginFrame();
+    stage.RunStarts();
+    Log::Guarded("frame", [] { onBegin.Raise(); });
+    // HOOK ui: UiSystem::DispatchInput();
+    stage.RunStarts();
+
+    while (Time::NextFixedStep()) {
+        stage.RunFixedUpdates();
+        // HOOK lead: Physics::Step();
+    }
+    stage.RunUpdates();
+    stage.RunRoutines();
+    Tween::StepAll();
+    stage.RunStarts();
+    // HOOK lead: Animator::StepAll();
+    stage.RunLateUpdates();
+    // HOOK gfx: the camera rig
+    // HOOK lead: AudioSource::StepAll();
+    if (draw) draw();
+
+    stage.DestroyDoomed();
+    Scene::ChangeIfAsked();
+    // HOOK data: Prefs::CommitIfAsked();
+}
+
+}  // namespace Kestrune::Frame
