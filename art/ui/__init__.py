@@ -1,0 +1,1 @@
+"""The interface's pictures: panels, buttons, icons and the logo."""
