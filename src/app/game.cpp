@@ -1,1 +1,77 @@
+#include "app/game.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/frame.h"
+#include "engine/graphics/render_device.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui_system.h"
+#include "scenes/catalogue.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr const char* kSceneAfterStartUp = "R7 Scene_LoadBar";
+
+/// A software renderer frees and takes again many megabytes in each frame; handing them back to the system every
+/// time can halve the frame rate.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+}
+
+void Open(std::string_view scene) {
+    Scene::Load(scene);
+    Scene::ChangeIfAsked();
+}
+
+/// Goes through the login and the loading of the player's data, as a player who enters at once would.
+void RunStartUp() {
+    constexpr int kMostFrames = 10;
+    if (!Scene::Exists("R7 Scene_LoadData")) return;
+    Frame::Run(Time::kFixedStep);
+    Open("R7 Scene_LoadData");
+    for (int i = 0; i < kMostFrames && Scene::name() != kSceneAfterStartUp; ++i) Frame::Run(Time::kFixedStep);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) {
+    KeepFreedMemory();
+    RegisterScenes();
+    if (!options.scene.empty() && !Scene::Exists(options.scene)) {
+        throw std::runtime_error(fmt::format("there is no scene \"{}\"; choose one of: {}", options.scene,
+                                             fmt::join(Scene::Names(), ", ")));
+    }
+    Random::Seed(options.seed);
+    Time::SetNow(options.now);
+    Files::OpenDataFolder(options.dataFolder);
+    Prefs::Open();
+
+    // HOOK startup: services
+    if (Scene::Exists(kFirstScene)) Open(kFirstScene);
+    if (options.scene.empty()) return;
+    RunStartUp();
+    Open(options.scene);
+}
+
+Game::~Game() {
+    Stage::Get().Clear(/*keptToo=*/true);
+    Prefs::Close();
+    Files::CloseDataFolder();
+}
+
+void Game::Draw(RenderDevice& device) {
+    device.DrawTargetTextures();
+    device.DrawScreen(UiSystem::BuildOverlay());
+}
+
+}  // namespace Kestrune

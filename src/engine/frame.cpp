@@ -1,5 +1,8 @@
 #include "engine/frame.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -19,16 +22,16 @@ void Run(double realSeconds, const std::function<void()>& draw) {
 
     while (Time::NextFixedStep()) {
         stage.RunFixedUpdates();
-        // HOOK lead: Physics::Step();
+        Physics::Step();
     }
     stage.RunUpdates();
     stage.RunRoutines();
     Tween::StepAll();
     stage.RunStarts();
-    // HOOK lead: Animator::StepAll();
+    Animator::StepAll();
     stage.RunLateUpdates();
     // HOOK gfx: the camera rig
-    // HOOK lead: AudioSource::StepAll();
+    AudioSource::StepAll();
     if (draw) draw();
 
     stage.DestroyDoomed();

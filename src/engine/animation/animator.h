@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "engine/scene/component.h"
 
 namespace Kestrune {
+
+class Rig;
 
 struct AnimatorStateInfo {
     std::string_view name;
@@ -55,8 +56,6 @@ public:
     static void StepAll();
 
 private:
-    class Rig;
-
     struct Playing {
         const AnimatorController::State* state = nullptr;
         float time = 0;  ///< Normalised.
@@ -65,6 +64,7 @@ private:
     };
 
     void Restart();
+    void Enter(const AnimatorController::State& state, float fadeSeconds);
     void Step(float seconds);
     void TakeTransition();
     bool Holds(const AnimatorController::Condition& condition) const;
@@ -74,10 +74,11 @@ private:
     void ForEachClip(const Motion& motion, float weight, const Use& use) const;
 
     AnimatorControllerPtr _controller;
-    std::map<std::string, float, std::less<>> _parameters;
+    std::vector<std::pair<std::string, float>> _parameters;  ///< So few that a search beats a map.
     std::vector<Playing> _playing;  ///< The last is the current state; the others are fading out.
     std::unique_ptr<Rig> _rig;
     bool _posed = false;
+    bool _settled = false;  ///< No transition can apply until a parameter changes.
 };
 
 }  // namespace Kestrune

@@ -30,6 +30,7 @@ public:
 private:
     Contacts _contacts;
     Vec3 _velocity;
+    Vec3 _restingAt;  ///< Where the last move ended.
 };
 
 }  // namespace Kestrune

@@ -55,7 +55,7 @@ public:
     float height = 2;  ///< Both caps included.
 };
 
-/// Triangles that never move, such as the ground.
+/// Triangles that never move. On the ground layer they are terrain: characters stand on top and never get below.
 class MeshCollider : public Collider {
 public:
     std::vector<Vec3> vertices;
