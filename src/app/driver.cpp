@@ -10,14 +10,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/frame.h"
-#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_system.h"
-#include "platform/gles/gles_renderer.h"
 #include "platform/window.h"
 
 namespace Kestrune {
+std::unique_ptr<RenderDevice> MakeGlesRenderer();  // HOOK gfx
 namespace {
 
 constexpr double kLongestWait = 24 * 60 * 60;
@@ -54,8 +53,12 @@ TouchPhase Phase(const Json& command) {
     Refuse("phase", "down, move or up");
 }
 
-Json Rounded(float value) { return std::round(double(value) * 1000) / 1000; }
-Json ToJson(Vec3 v) { return Json::Array{Rounded(v.x), Rounded(v.y), Rounded(v.z)}; }
+Json Rounded(float value) {
+    return std::round(double(value) * 1000) / 1000;
+}
+Json ToJson(Vec3 v) {
+    return Json::Array{Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+}
 
 Json Look() {
     Json::Array widgets;
@@ -64,9 +67,11 @@ Json Look() {
         const Json::Array fromTop{Rounded(rect.min.x), Rounded(float(Screen::height) - rect.max().y),
                                   Rounded(rect.size.x), Rounded(rect.size.y)};
         Json widget = Json::Members{{"name", view.object->name}, {"path", view.object->path()}, {"kind", view.kind},
-                                    {"rect", fromTop}, {"text", view.text}, {"hit", view.hit}};
+                                    {"rect", fromTop},           {"text", view.text},           {"hit", view.hit}};
         if (view.kind == "text" || view.size > 0) {
-            widget.Set("size", Rounded(view.size)).Set("overflow", view.overflow).Set("missing_glyphs", view.missingGlyphs);
+            widget.Set("size", Rounded(view.size))
+                .Set("overflow", view.overflow)
+                .Set("missing_glyphs", view.missingGlyphs);
         }
         widgets.push_back(std::move(widget));
     }
@@ -80,8 +85,9 @@ Json Find(const std::string& name) {
         for (Object* above = object; above; above = above->parent()) {
             if (Animator* animator = above->Get<Animator>()) animator->Pose();
         }
-        objects.push_back(Json::Members{
-            {"path", object->path()}, {"position", ToJson(object->position())}, {"forward", ToJson(object->forward())}});
+        objects.push_back(Json::Members{{"path", object->path()},
+                                        {"position", ToJson(object->position())},
+                                        {"forward", ToJson(object->forward())}});
     }
     return Json::Members{{"objects", std::move(objects)}};
 }
@@ -96,14 +102,16 @@ Json AllPrefs() {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : _options(options), _game(options.game) { RunFrame(); }
+Driver::Driver(const DriverOptions& options) : _options(options), _game(options.game) {
+    RunFrame();
+}
 Driver::~Driver() = default;
 
 void Driver::RunFrame(bool draw) {
     Frame::Run(1.0 / _options.fps, [&] {
         if (draw) {
             Draw();
-        } else if (_options.portraits && AnyCameraDrawsToTexture()) {
+        } else if (_options.portraits && _renderer) {  // HOOK gfx: any camera has a target texture
             renderer().DrawTargetTextures();
         }
     });
@@ -134,7 +142,9 @@ void Driver::Type(std::string text) {
     RunFrame();
 }
 
-void Driver::Skip(double hours) { Time::Skip(hours * 60 * 60); }
+void Driver::Skip(double hours) {
+    Time::Skip(hours * 60 * 60);
+}
 
 void Driver::Shot(const std::string& path) {
     Draw();
@@ -145,7 +155,9 @@ void Driver::Shot(const std::string& path) {
     }
 }
 
-DrawStats Driver::drawStats() const { return _renderer ? _renderer->stats() : DrawStats{}; }
+DrawStats Driver::drawStats() const {
+    return _renderer ? _renderer->stats() : DrawStats{};
+}
 
 RenderDevice& Driver::renderer() {
     if (!_window) _window = std::make_unique<Window>(Screen::width, Screen::height, Window::Mode::offscreen);
@@ -176,8 +188,10 @@ Json Driver::Dispatch(const Json& command) {
     if (verb == "find") return Find(String(command, "name"));
     if (verb == "prefs") return AllPrefs();
     if (verb == "stats") {
-        return Json::Members{{"frame", Time::frameCount()}, {"objects", Scene::objectCount()},
-                             {"errors", Log::errorCount()}, {"draw_calls", drawStats().drawCalls},
+        return Json::Members{{"frame", Time::frameCount()},
+                             {"objects", Scene::objectCount()},
+                             {"errors", Log::errorCount()},
+                             {"draw_calls", drawStats().drawCalls},
                              {"triangles", drawStats().triangles}};
     }
 

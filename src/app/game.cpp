@@ -48,8 +48,8 @@ Game::Game(const GameOptions& options) {
     KeepFreedMemory();
     RegisterScenes();
     if (!options.scene.empty() && !Scene::Exists(options.scene)) {
-        throw std::runtime_error(fmt::format("there is no scene \"{}\"; choose one of: {}", options.scene,
-                                             fmt::join(Scene::Names(), ", ")));
+        throw std::runtime_error(
+            fmt::format("there is no scene \"{}\"; choose one of: {}", options.scene, fmt::join(Scene::Names(), ", ")));
     }
     Random::Seed(options.seed);
     Time::SetNow(options.now);

@@ -25,7 +25,9 @@ constexpr const char* kIcon = "textures/ui/app_icon.png";
 }
 
 /// From shares of the window's size, counted from its upper left corner.
-Vec2 ScreenPoint(float x, float y) { return Vec2(x, 1 - y) * Screen::size(); }
+Vec2 ScreenPoint(float x, float y) {
+    return Vec2(x, 1 - y) * Screen::size();
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ Window::Window(int width, int height, Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -72,8 +75,8 @@ void Window::SetIcon() {
     if (!Assets::Exists(kIcon)) return;
     const std::string png = Assets::Read(kIcon);
     int width = 0, height = 0;
-    stbi_uc* rgba =
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &width, &height, nullptr, 4);
+    stbi_uc* rgba = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &width,
+                                          &height, nullptr, 4);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
@@ -88,7 +91,8 @@ void Window::Measure() {
 }
 
 bool Window::PollEvents() {
-    if (Input::wantsText != bool(SDL_IsTextInputActive())) Input::wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (Input::wantsText != bool(SDL_IsTextInputActive()))
+        Input::wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     return _open;
 }
@@ -126,8 +130,12 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
 
-bool Window::minimised() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED; }
+bool Window::minimised() const {
+    return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
+}
 
 }  // namespace Kestrune

@@ -10,7 +10,9 @@
 namespace Kestrune::Testing {
 namespace {
 
-const char* PictureFolder() { return std::getenv("KESTRUNE_PICTURES"); }
+const char* PictureFolder() {
+    return std::getenv("KESTRUNE_PICTURES");
+}
 
 DriverOptions InTestFolder(DriverOptions options) {
     options.game.dataFolder = DataFolder();
@@ -22,7 +24,8 @@ std::string ScreenContents() {
     std::string contents = fmt::format("In \"{}\":", Scene::name());
     for (const WidgetView& view : UiSystem::Describe()) {
         const bool blocked = view.kind != "text" && !view.hit;
-        contents += fmt::format("\n  {} {} \"{}\"{}", view.kind, view.object->path(), view.text, blocked ? " (blocked)" : "");
+        contents +=
+            fmt::format("\n  {} {} \"{}\"{}", view.kind, view.object->path(), view.text, blocked ? " (blocked)" : "");
     }
     return contents;
 }

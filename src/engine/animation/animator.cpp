@@ -18,9 +18,13 @@ std::string_view WithoutLayer(std::string_view path) {
 
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view nameOrPath) const { return name == WithoutLayer(nameOrPath); }
+bool AnimatorStateInfo::IsName(std::string_view nameOrPath) const {
+    return name == WithoutLayer(nameOrPath);
+}
 
-Animator::Animator(AnimatorControllerPtr controller) { SetController(std::move(controller)); }
+Animator::Animator(AnimatorControllerPtr controller) {
+    SetController(std::move(controller));
+}
 Animator::~Animator() = default;
 
 void Animator::SetController(AnimatorControllerPtr controller) {
@@ -59,10 +63,13 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 AnimatorStateInfo Animator::currentState() const {
-    return _playing.empty() ? AnimatorStateInfo{} : AnimatorStateInfo{_playing.back().state->name, _playing.back().time};
+    return _playing.empty() ? AnimatorStateInfo{}
+                            : AnimatorStateInfo{_playing.back().state->name, _playing.back().time};
 }
 
-void Animator::OnEnable() { ActiveList<Animator>::Add(this); }
+void Animator::OnEnable() {
+    ActiveList<Animator>::Add(this);
+}
 
 void Animator::OnDisable() {
     ActiveList<Animator>::Remove(this);
@@ -147,7 +154,8 @@ bool Animator::Holds(const Condition& condition) const {
 
 const AnimatorController::State* Animator::FindState(std::string_view nameOrPath) const {
     if (!_controller) return nullptr;
-    const auto found = std::ranges::find(_controller->states, WithoutLayer(nameOrPath), &AnimatorController::State::name);
+    const auto found =
+        std::ranges::find(_controller->states, WithoutLayer(nameOrPath), &AnimatorController::State::name);
     return found == _controller->states.end() ? nullptr : &*found;
 }
 

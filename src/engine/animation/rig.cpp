@@ -7,8 +7,12 @@ namespace Kestrune {
 namespace {
 
 /// A rotation has two signs; sums need the one on the side of the other term.
-Quat Beside(Quat rotation, Quat other) { return glm::dot(rotation, other) < 0 ? -rotation : rotation; }
-Vec3 Beside(Vec3 value, Vec3) { return value; }
+Quat Beside(Quat rotation, Quat other) {
+    return glm::dot(rotation, other) < 0 ? -rotation : rotation;
+}
+Vec3 Beside(Vec3 value, Vec3) {
+    return value;
+}
 
 template <class Value>
 Value Sample(const Keys<Value>& keys, float time) {

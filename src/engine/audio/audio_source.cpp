@@ -13,8 +13,8 @@ int voicesBegun = 0;
 
 void AudioSource::Play() {
     const bool resumes = _paused && std::ranges::any_of(_voices, [this](const Voice& voice) {
-        return !voice.oneShot && voice.clip == clip;
-    });
+                             return !voice.oneShot && voice.clip == clip;
+                         });
     _paused = false;
     if (resumes) return;
     std::erase_if(_voices, [](const Voice& voice) { return !voice.oneShot; });
@@ -26,14 +26,20 @@ void AudioSource::Stop() {
     _paused = false;
 }
 
-void AudioSource::Pause() { _paused = true; }
-void AudioSource::UnPause() { _paused = false; }
+void AudioSource::Pause() {
+    _paused = true;
+}
+void AudioSource::UnPause() {
+    _paused = false;
+}
 
 void AudioSource::PlayOneShot(AudioClipPtr sound, float volumeScale) {
     Begin(std::move(sound), volumeScale, /*oneShot=*/true);
 }
 
-bool AudioSource::isPlaying() const { return !_paused && !_voices.empty(); }
+bool AudioSource::isPlaying() const {
+    return !_paused && !_voices.empty();
+}
 
 void AudioSource::Begin(AudioClipPtr sound, float volumeScale, bool oneShot) {
     if (sound && isActiveAndEnabled()) _voices.push_back({++voicesBegun, std::move(sound), volumeScale, oneShot});
@@ -58,8 +64,8 @@ void AudioSource::StepAll() {
         for (Voice& voice : source->_voices) {
             if (!source->_paused) voice.position += Time::unscaledDeltaTime() * source->pitch;
             if (!AudioDevice::current) continue;
-            sounding.push_back(
-                {voice.id, voice.clip, source->volume * voice.volumeScale, source->pitch, loops(voice), source->_paused});
+            sounding.push_back({voice.id, voice.clip, source->volume * voice.volumeScale, source->pitch, loops(voice),
+                                source->_paused});
         }
     }
     if (AudioDevice::current) AudioDevice::current->Sound(sounding);

@@ -14,8 +14,12 @@ constexpr float kCornerRounding = 0.005f;
 
 int bodiesMade = 0;
 
-Body& BodyOf(const btCollisionObject* object) { return *static_cast<Body*>(object->getUserPointer()); }
-Body& BodyOf(const btBroadphaseProxy* proxy) { return BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)); }
+Body& BodyOf(const btCollisionObject* object) {
+    return *static_cast<Body*>(object->getUserPointer());
+}
+Body& BodyOf(const btBroadphaseProxy* proxy) {
+    return BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+}
 
 void Shape(Body& body, Vec3 scale) {
     body.shapedAtScale = scale;
@@ -39,7 +43,8 @@ void Shape(Body& body, Vec3 scale) {
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             body.triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
         }
-        body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), /*useQuantizedAabbCompression=*/true);
+        body.shape =
+            std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), /*useQuantizedAabbCompression=*/true);
     }
     body.object.setCollisionShape(body.shape.get());
 }
@@ -60,18 +65,26 @@ struct Filtered : Closest {
 
 }  // namespace
 
-Body::Body(Collider& owner) : collider(owner), id(++bodiesMade) { object.setUserPointer(this); }
+Body::Body(Collider& owner) : collider(owner), id(++bodiesMade) {
+    object.setUserPointer(this);
+}
 
-bool Body::Ignores(const Body& other) const { return &other == this || std::ranges::count(ignored, other.id) > 0; }
+bool Body::Ignores(const Body& other) const {
+    return &other == this || std::ranges::count(ignored, other.id) > 0;
+}
 
-bool Body::isTerrain() const { return triangles && collider.object().layer == Layer::ground; }
+bool Body::isTerrain() const {
+    return triangles && collider.object().layer == Layer::ground;
+}
 
 CollisionWorld& CollisionWorld::Get() {
     static CollisionWorld& world = *new CollisionWorld;  // Lives as long as the objects do.
     return world;
 }
 
-void CollisionWorld::Add(Body& body) { _waiting.push_back(&body); }
+void CollisionWorld::Add(Body& body) {
+    _waiting.push_back(&body);
+}
 
 void CollisionWorld::Remove(Body& body) {
     body.lastStep.reset();

@@ -13,8 +13,12 @@
 
 namespace Kestrune {
 
-inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 /// A collider as Bullet holds it.
 struct Body {
@@ -29,7 +33,7 @@ struct Body {
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
-    Mat4 placedBy;                        ///< The object's matrix when `object` was last placed.
+    Mat4 placedBy;  ///< The object's matrix when `object` was last placed.
     Vec3 shapedAtScale;
     float thickness = 0;                  ///< Half the shape's smallest extent.
     std::optional<btTransform> lastStep;  ///< Where the last physics step left it.

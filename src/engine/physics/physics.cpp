@@ -63,7 +63,9 @@ void TellBoth(const Pair& pair, void (Component::*callback)(Collider&)) {
     Tell(*pair.b, *pair.a, callback);
 }
 
-bool HasTrigger(const Pair& pair) { return pair.a->isTrigger || pair.b->isTrigger; }
+bool HasTrigger(const Pair& pair) {
+    return pair.a->isTrigger || pair.b->isTrigger;
+}
 
 }  // namespace
 

@@ -29,8 +29,8 @@ TEST(Audio, ASourceKeepsTimeByPitchWithoutADevice) {
 
 TEST(Audio, TheMixFollowsVolumeLoopAndPause) {
     ALCdevice* loopback = alcLoopbackOpenDeviceSOFT(nullptr);
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY, kRate, 0};
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
     const OpenAlDevice device(loopback, format);
     const auto peak = [&] {
         RunFrames(1);

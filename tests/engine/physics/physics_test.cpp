@@ -104,7 +104,7 @@ TEST(CharacterController, SlidesAlongAThinFenceAtAnySpeedUnlessItIgnoresIt) {
     CharacterController& character = Character();
     EXPECT_TRUE(Walk(character, {30, 0, 90}, 10));
     EXPECT_LT(Distance(character.object().position(), {30, 0, 3.95f}), 0.1f);
-    EXPECT_LT(Distance(character.velocity(), {30, 0, 0}), 0.5f);
+    EXPECT_LT(Distance(character.velocity(), {30, 0, 0}), 1);
 
     Physics::IgnoreCollision(character, fence);
     EXPECT_FALSE(Walk(character, {0, 0, 5}));

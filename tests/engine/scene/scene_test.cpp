@@ -10,7 +10,9 @@ namespace {
 using namespace Testing;
 
 std::string diary;
-std::string Diary() { return std::exchange(diary, {}); }
+std::string Diary() {
+    return std::exchange(diary, {});
+}
 
 struct Diarist : Component {
     void Awake() override { diary += "awake" + mark + " "; }
@@ -33,7 +35,8 @@ struct Counter : Component {
 };
 
 TEST(Scene, ComponentsWakeWiredAndEndAtTheEndOfTheFrame) {
-    Object& parent = Object::Instantiate("parent", [](Object& root) { root.AddChild("child").Add<Diarist>().mark = "!"; });
+    Object& parent =
+        Object::Instantiate("parent", [](Object& root) { root.AddChild("child").Add<Diarist>().mark = "!"; });
     const Ref<Diarist> diarist = parent.GetInChildren<Diarist>();
     RunFrames(2);
     EXPECT_EQ(Diary(), "awake! enable start update update ");
@@ -122,8 +125,9 @@ TEST(Tween, EndsExactlyAtItsTargetUnlessStoppedOrOrphaned) {
         int completions = 0;
     } whole, stopped, orphaned;
     for (Glide* glide : {&whole, &stopped, &orphaned}) {
-        Tween::Value(glide->owner, 0.1f, 0.7f, {.seconds = 1, .delay = 0.5f},
-                     [glide](float value) { glide->value = value; }, [glide] { ++glide->completions; });
+        Tween::Value(
+            glide->owner, 0.1f, 0.7f, {.seconds = 1, .delay = 0.5f}, [glide](float value) { glide->value = value; },
+            [glide] { ++glide->completions; });
     }
     RunSeconds(0.4f);
     EXPECT_EQ(whole.value, -1);
