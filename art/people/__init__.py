@@ -1,0 +1,1 @@
+"""The riders, the spectators and the coaches' portraits."""
