@@ -26,7 +26,7 @@ EYE = on_head(0.200, -0.022, 0.083)
 BIT_RING = on_head(0.520, -0.098, 0.064)
 SEAT = vec(0, 1.645, 0.08)  # the deepest point of the saddle's seat
 STIRRUP_BAR = vec(0.15, 1.56, 0.25)
-STIRRUP_TREAD = vec(0.365, 1.00, 0.24)
+STIRRUP_TREAD = vec(0.375, 1.07, 0.23)
 TOE = vec(0, -0.06, 0.085)  # from a hoof's joint
 
 # name, parent, place

@@ -23,8 +23,8 @@ def _trunk_weights(p):
 
 def _trunk(figure, jacket):
     upper = figure.pick(
-        [(1.09, 0, .148, .104, -.095), (1.2, 0, .162, .116, -.104), (1.3, 0, .177, .12, -.112), (1.375, 0, .198, .096, -.104),
-         (1.415, 0, .19, .07, -.088), (1.45, 0, .1, .052, -.072), (1.468, 0, .05, .035, -.06)],
+        [(1.09, 0, .148, .104, -.095), (1.2, 0, .162, .116, -.104), (1.3, 0, .177, .12, -.112), (1.365, 0, .192, .1, -.106),
+         (1.408, 0, .178, .074, -.09), (1.45, 0, .095, .052, -.072), (1.468, 0, .05, .035, -.06)],
         [(1.09, 0, .116, .083, -.076), (1.17, 0, .124, .094, -.08), (1.235, 0, .139, .128, -.088),
          (1.285, 0, .146, .132, -.093), (1.372, 0, .164, .083, -.09), (1.408, 0, .158, .06, -.075),
          (1.444, 0, .082, .042, -.062), (1.46, 0, .04, .03, -.05)])
@@ -60,7 +60,7 @@ def _limb(figure, name, profile, columns=10, **options):
     """Part of the left arm from (distance below the shoulder, radius) pairs."""
     girth = figure.pick(1.0, 0.85)
     rows = [(-down, 0, r * girth, r * girth * 1.05, -r * girth * 1.05) for down, r in profile]
-    return stack(name, rows, columns, _arm_weights(figure), fineness=0.7, **options).warped(figure.on_arm)
+    return stack(name, rows, columns, _arm_weights(figure), fineness=0.52, **options).warped(figure.on_arm)
 
 
 def _sleeve(figure, long):
@@ -76,7 +76,7 @@ def _hand(figure):
     knuckles = -WRIST - PALM
     palm_rows = [(-WRIST + .03, 0, .02, .026, -.026), (-WRIST, 0, .019, .027, -.027), (-WRIST - .035, -.002, .02, .042, -.039),
                  (knuckles + .004, 0, .015, .044, -.043)]
-    patches = [stack("palm", palm_rows + [(knuckles - .01, 0, .004, .036, -.036)], 8, bind, 2.6, levels=(0,), fineness=0.7),
+    patches = [stack("palm", palm_rows + [(knuckles - .01, 0, .004, .036, -.036)], 8, bind, 2.6, levels=(0,), fineness=0.5),
                stack("mitten", palm_rows + [(knuckles - .04, 0, .012, .04, -.04), (knuckles - .075, 0, .002, .02, -.02)], 8,
                      bind, levels=(1, 2), fineness=0.7)]
     for z, length in ((.032, .074), (.011, .081), (-.011, .075), (-.031, .06)):
@@ -85,7 +85,7 @@ def _hand(figure):
         patches.append(stack("finger", rows, 4, bind, 3.0, levels=(0,), fineness=0.45))
     patches.append(tube("finger", [(-.006, -WRIST - .015, .016, .016, .016), (-.02, -WRIST - .05, .045, .014, .014),
                                    (-.03, -WRIST - .088, .05, .011, .011), (-.032, -WRIST - .098, .049, 0, 0)], 5,
-                        rigid("hand_l"), (1, 0, 0), levels=(0,), fineness=0.7))
+                        rigid("hand_l"), (1, 0, 0), levels=(0,), fineness=0.5))
     return [patch.warped(lambda p: figure.on_arm(p * (size, 1, size))) for patch in patches]
 
 
@@ -104,7 +104,7 @@ def _leg(figure, top=1.035):
         height = lambda q: q[..., 1] + 0.045 * ramp(q[..., 2], 0.02, -0.09) + 0.05 * ramp(q[..., 0], 0.05, 0)
         return chain(height, "pelvis", ("thigh_l", 1.0, 0.84), ("shin_l", 0.59, 0.47))(p)
     halved = lambda p: np.concatenate([np.maximum(p[..., :1], -0.002), p[..., 1:]], -1)
-    return stack("breeches", rows, 12, bind, 2.15, texels=(192, 256), fineness=0.6).warped(halved)
+    return stack("breeches", rows, 12, bind, 2.15, texels=(192, 256), fineness=0.5).warped(halved)
 
 
 def _boot(figure):
@@ -112,11 +112,11 @@ def _boot(figure):
     shaft = stack("boot", [(.05, x, .037, .04, -.058), (.12, x, .036, .034, -.05), (.19, x, .039, .036, -.054),
                            (.33, x - .002, .056, .056, -.068), (BOOT_TOP, x - .004, .055, .064, -.058),
                            (BOOT_TOP + .002, x - .004, .04, .05, -.044)], 10,
-                  chain(_height, "foot_l", ("shin_l", 0.07, 0.15)), texels=(96, 128), fineness=0.6)
+                  chain(_height, "foot_l", ("shin_l", 0.07, 0.15)), texels=(96, 128), fineness=0.45)
     rows = [(-.074, .035, 0, 0), (-.066, .044, .03, .044), (-.02, .055, .04, .055), (.04, .05, .043, .05),
             (.105, .031, .046, .031), (.165, .025, .034, .025), (.188, .02, 0, 0)]
     foot = tube("shoe", [(x, y, z, w, h) for z, y, w, h in rows], 8,
-                chain(lambda p: p[..., 2], "foot_l", ("toe_l", 0.07, 0.14)), (0, 1, 0), 2.8, texels=(96, 96), fineness=0.6)
+                chain(lambda p: p[..., 2], "foot_l", ("toe_l", 0.07, 0.14)), (0, 1, 0), 2.8, texels=(96, 96), fineness=0.45)
     on_ground = lambda p: np.maximum(p, (-9, 0, -9))
     slimmed = lambda p: (p - (x, 0, 0)) * (slim, 1, slim) + (x, 0, 0)
     return [shaft.warped(lambda p: (p - (x, 0, 0)) * (slim * 0.5 + 0.5, 1, 1) + (x, 0, 0)), foot.warped(on_ground).warped(slimmed)]

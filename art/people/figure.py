@@ -28,7 +28,7 @@ class Figure:
 
     @property
     def shoulder(self):
-        return np.array([self.pick(0.182, 0.152), self.pick(1.385, 1.382), -0.008])
+        return np.array([self.pick(0.176, 0.15), self.pick(1.372, 1.374), -0.008])
 
     def on_arm(self, points):
         """Places points given from the shoulder of a hanging left arm."""

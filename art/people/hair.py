@@ -27,7 +27,7 @@ def _shell(skull, edge, volume, top=90, columns=24):
     return Patch("scalp", surface, columns, ON_SKULL, (120, 120), fineness=0.7)
 
 
-def _strand(points, widths, flatness, bind=ON_SKULL, columns=4, facing=unit, levels=(0,), fineness=0.8):
+def _strand(points, widths, flatness, bind=ON_SKULL, columns=4, facing=unit, levels=(0,), fineness=0.62):
     rows = [(*p, w, w * flatness) for p, w in zip(points, widths)]
     return tube("lock", rows, columns, bind, facing, texels=(56, 120), levels=levels, fineness=fineness)
 
@@ -65,7 +65,7 @@ def _tousled(skull):
     locks = [([(a * 0.6 + 14, 72, .014), (a + 6, 47, .026), (a - 7, 19 + abs(a) * .04, .009)], .027) for a in (-44, -16, 14, 42)]
     locks += [([(a, 66, .014), (a + 4, 28, .026), (a + 9, end, .022)], .037)
               for a, end in ((68, -2), (105, -10), (140, -34), (175, -40), (-150, -34), (-118, -10), (-82, -2))]
-    return [_shell(skull, SHORT_EDGE, _even(0.012, 0.01), columns=20)] + [_lock(skull, *lock) for lock in locks]
+    return [_shell(skull, SHORT_EDGE, _even(0.012, 0.01), columns=16)] + [_lock(skull, *lock) for lock in locks]
 
 
 def _swept_fringe(skull):
@@ -153,8 +153,8 @@ def beards(figure):
 class HairColour:
     """Paints strands, with a sheen across them."""
 
-    def __init__(self, colour):
-        self.base, self.light = HAIR_COLOURS[colour]
+    def __init__(self, base, light):
+        self.base, self.light = base, light
 
     def _strands(self, c, count, sheen_at):
         turn = 2 * np.pi * c.u

@@ -60,7 +60,7 @@ def head(figure):
             (-0.016, 0, 0.008 * size, 0.102 + 0.006 * size, 0.092), (0.0, 0, 0.005, 0.099, 0.092)]
     flare = lambda p: p + np.stack([-(p[..., 2] + 0.008) * 0.45, 0 * p[..., 0], -(p[..., 1] + 0.02) * 0.15], -1)
     ear = ball("ear", (0.102, -0.022, -0.008), (0.01, 0.028 * figure.pick(1, 0.88), 0.019), 6, ON_SKULL,
-               levels=(0,), texels=(48, 48)).warped(flare)
+               levels=(0,), texels=(48, 48), fineness=0.7).warped(flare)
     girth = figure.pick(0.049, 0.039)
     neck = stack("neck", [(1.42, 0, girth * 1.1, girth, -girth - 0.014),
                           (1.5, 0, girth, girth - 0.002, -girth - 0.008), (1.58, 0, girth * 1.1, 0.05, -0.06)], 10,
@@ -68,8 +68,8 @@ def head(figure):
                  texels=(64, 64), fineness=0.5)
     return placed([
         stack("face", Skull(figure).rows, 20, ON_SKULL, SQUARENESS, around=lambda t: 0.52 * t + 0.48 * t ** 3,
-              texels=(512, 400), fineness=1.5),
-        stack("nose", nose, 8, ON_SKULL, levels=(0,), fineness=2.5),
+              texels=(512, 400), fineness=1.15),
+        stack("nose", nose, 8, ON_SKULL, levels=(0,), fineness=2.0),
         *both(ear),
     ]) + [neck]
 

@@ -1,25 +1,18 @@
 """Makes the riders, their outfits, the spectators and the coaches' portraits."""
 
 from functools import partial
-from pathlib import Path
 
 from common.gltf import Model
 from horse.riding import CLIPS
 
-from . import on_foot, outfits, with_horse
+from . import on_foot, outfits, portraits, spectators, with_horse
 from .figure import MAN, WOMAN
+from .output import ASSETS, save_texture
 from .posing import TOOLS
 from .rig import Rig
 from .wardrobe import Wardrobe
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
 ROUGHNESS = {"hair": 0.7, "headwear": 0.75}
-
-
-def save_texture(image, resource):
-    path = ASSETS / "textures" / f"{resource}.png"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    image.save(path, optimize=True)
 
 
 def add_clips(rig, figure):
@@ -34,11 +27,13 @@ def add_clips(rig, figure):
 def make_rider(wardrobe):
     figure, model = wardrobe.figure, Model()
     rig = Rig(model, figure.skeleton(), TOOLS)
-    materials = {}
+    resources = {"competition": "mk8/texture/rider01"}
     for name, image in wardrobe.textures().items():
-        resource = f"people/{figure.name}_{name}"
-        save_texture(image, resource)
-        materials[name] = model.material(name, texture=f"../../textures/{resource}.png", roughness=ROUGHNESS.get(name, 0.9))
+        if name not in resources:
+            resources[name] = f"people/{figure.name}_{name}"
+            save_texture(image, resources[name])
+    materials = {name: model.material(name, texture=f"../../textures/{resource}.png", roughness=ROUGHNESS.get(name, 0.9))
+                 for name, resource in resources.items()}
     for part in wardrobe.parts:
         for level in range(3):
             slots = wardrobe.shapes(part, level)
@@ -59,6 +54,9 @@ def main():
     # Man and woman wear the same seven: their clothes lie alike in the atlas.
     for number, outfit in enumerate(outfits.competition_outfits(MAN), 1):
         save_texture(wardrobes[MAN].atlases["competition"].image(outfit), f"mk8/texture/rider{number:02}")
+    for number, coach in enumerate(portraits.COACHES):
+        save_texture(portraits.portrait(coach, wardrobes[coach.figure]), f"portraits/coach{number}")
+    spectators.model().save(ASSETS / "models" / "people" / "spectators.glb")
 
 
 if __name__ == "__main__":

@@ -73,17 +73,17 @@ class Gait:
         return person
 
 
-STROLL = Gait(1.25, 0.95, 0.62, 0.17, 0.928, 0.009, 0.04, 0.025, 34, 1, 11, 15)
-WALK = Gait(0.8, 1.56, 0.56, 0.29, 0.908, 0.022, 0.03, 0.05, 56, 4, 25, 26)
-JOG = Gait(0.68, 2.7, 0.31, 0.23, 0.91, 0.03, 0.15, 0.2, 52, 9, 32, 80)
-RUN = Gait(0.6, 3.8, 0.23, 0.26, 0.905, 0.032, 0.12, 0.31, 58, 15, 48, 86)
+STROLL = Gait(1.25, 0.95, 0.62, 0.17, 0.936, 0.009, 0.04, 0.025, 34, 1, 11, 15)
+WALK = Gait(0.8, 1.56, 0.56, 0.28, 0.922, 0.021, 0.03, 0.05, 56, 4, 25, 26)
+JOG = Gait(0.68, 2.7, 0.31, 0.23, 0.922, 0.03, 0.15, 0.2, 52, 9, 32, 80)
+RUN = Gait(0.6, 3.8, 0.23, 0.26, 0.915, 0.032, 0.12, 0.31, 58, 15, 48, 86)
 
 
 def _at_ease(figure, p, breaths, tool=None, lean=0.0):
     """Breathes, and shifts its weight from leg to leg."""
     weight = np.tanh(2 * wave(p, 0.15))
     breath = wave(p, 0, breaths)
-    person = Person(figure, (0.022 * weight, 0.94, 0), rotation(lean / 2, 3 * weight, figure.pick(2.2, 3.6) * weight), tool)
+    person = Person(figure, (0.022 * weight, 0.944, 0), rotation(lean / 2, 3 * weight, figure.pick(2.2, 3.6) * weight), tool)
     for _, sign in SIDES:
         person.stand(sign, sign * figure.pick(0.135, 0.115), 0.115 + 0.012 * sign, 11)
     return person, weight, breath

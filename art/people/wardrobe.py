@@ -63,6 +63,6 @@ class Wardrobe:
             "skin": atlases["skin"].image(*(head.Skin(figure, tone) for tone in range(len(head.SKIN_TONES)))),
             "everyday": atlases["everyday"].image(*outfits.everyday_outfits(figure)),
             "competition": atlases["competition"].image(outfits.competition_outfits(figure)[0]),
-            "hair": atlases["hair"].image(*map(hair.HairColour, range(len(hair.HAIR_COLOURS)))),
+            "hair": atlases["hair"].image(*(hair.HairColour(*colour) for colour in hair.HAIR_COLOURS)),
             "headwear": atlases["headwear"].image(hats.Headwear(figure)),
         }

@@ -10,12 +10,12 @@ from .posing import SIDES, SOLE_TO_ANKLE, Person, wave
 from .rig import bone_frame
 
 SEATED = vec(0, 0.128, -0.012)  # the pelvis, from the saddle's deepest point
-FOLDED = vec(0, 0.2, -0.03)  # the same in the forward seat
+FOLDED = vec(0, 0.2, -0.085)  # the same in the forward seat
 LEG_CLEARANCE = 0.045  # of knee and calf from the horse's side; they press into it a little
 _HEIGHTS, _HALF_WIDTHS = np.array(BARREL[::-1]).T
 
 #: (rise out of the saddle, rock of the trunk in degrees, beats in a stride)
-MOTION = {"walk": (0.0, 1.8, 2), "trot": (0.075, 5.0, 1), "canter": (0.018, 4.5, 1), "gallop": (0.02, 2.0, 1)}
+MOTION = {"walk": (0.0, 1.8, 2), "trot": (0.062, 5.0, 1), "canter": (0.018, 4.5, 1), "gallop": (0.02, 2.0, 1)}
 
 
 def _grip_with_leg(person, at, sign, tread):
@@ -45,7 +45,8 @@ def _mounted(figure, clip, p):
     # The rider follows the saddle's roll, but lets most of its pitch pass beneath.
     upright = bone_frame(-(0.3 * at.seat_turn @ Y + 0.7 * Y), at.seat_turn[:, 0])
     pelvis = at.seat + at.seat_turn @ (lerp(SEATED, FOLDED, fold) + rise * up * vec(0, 1, 0.75))
-    lean = 2 + 56 * fold + rock * (2 * up - 1) + 40 * rise
+    rearing = np.degrees(np.arcsin(at.seat_turn[1, 2]))  # the neck comes up to meet the rider
+    lean = 2 + (58 - 0.75 * max(rearing, 0)) * fold + rock * (2 * up - 1) + 40 * rise
     person = Person(figure, pelvis, upright @ rotation(lean * 0.85, 3 * inward))
     person.back(lean * 0.15 - 2, 7 * inward)
 

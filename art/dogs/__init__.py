@@ -1,0 +1,1 @@
+"""The three pet dogs."""

@@ -1,0 +1,131 @@
+"""One skeleton for every dog, and the body that a breed puts on it. Metres; +X is the dog's left."""
+
+from dataclasses import dataclass
+
+import numpy as np
+
+from common.space import MIRROR, vec
+from people.patch import ball, both, chain, ramp, rigid, stack, tube
+
+HEAD = vec(0, 0.69, 0.365)  # the middle of the skull
+EYE = vec(0.04, 0.023, 0.066)  # from HEAD
+BOWL = vec(0, 0, 0.405)
+
+_MIDDLE = {
+    "croup": (None, (0, 0.46, -0.22)),
+    "loin": ("croup", (0, 0.46, -0.06)),
+    "withers": ("loin", (0, 0.45, 0.1)),
+    "scruff": ("withers", (0, 0.49, 0.21)),
+    "poll": ("scruff", (0, 0.66, 0.32)),
+    "chin": ("poll", (0, 0.645, 0.39)),
+    "wag1": ("croup", (0, 0.5, -0.3)),
+    "wag2": ("wag1", (0, 0.52, -0.4)),
+    "wag3": ("wag2", (0, 0.56, -0.49)),
+    "bowl": (None, BOWL),
+}
+_LEFT = {
+    "ear_l": ("poll", (0.066, 0.75, 0.35)),
+    "shoulder_l": ("withers", (0.07, 0.47, 0.185)),
+    "elbow_l": ("shoulder_l", (0.078, 0.28, 0.13)),
+    "wrist_l": ("elbow_l", (0.072, 0.095, 0.165)),
+    "forepaw_l": ("wrist_l", (0.072, 0.03, 0.175)),
+    "haunch_l": ("croup", (0.068, 0.45, -0.235)),
+    "stifle_l": ("haunch_l", (0.082, 0.285, -0.165)),
+    "hock_l": ("stifle_l", (0.08, 0.145, -0.295)),
+    "hindpaw_l": ("hock_l", (0.08, 0.03, -0.28)),
+}
+_RIGHT = {name[:-1] + "r": (parent.replace("_l", "_r"), at * MIRROR) for name, (parent, at) in _LEFT.items()}
+SKELETON = {name: (parent, np.array(at, float)) for name, (parent, at) in {**_MIDDLE, **_LEFT, **_RIGHT}.items()}
+
+
+@dataclass(frozen=True)
+class Build:
+    fur: float  # 0 is a smooth coat, 1 a deep ruff and a plumed tail
+    head: float  # size
+    muzzle: float  # width
+    ear_drop: float = 0.0  # length of a hanging ear; 0 pricks them
+
+
+def _y(p):
+    return p[..., 1]
+
+
+def _z(p):
+    return p[..., 2]
+
+
+def _trunk(build):
+    ruff = 0.02 * build.fur
+    rows = [(.46, -.335, 0, 0), (.458, -.315, .055, .055), (.45, -.24, .093, .09), (.448, -.11, .088 + ruff / 2, .085 + ruff / 2),
+            (.418, .02, .108 + ruff / 2, .12 + ruff / 2), (.42, .13, .112 + ruff / 2, .138), (.47, .215, .1 + ruff, .125 + ruff),
+            (.56, .275, .078 + ruff, .088 + ruff * 1.3), (.65, .325, .068 + ruff / 2, .07 + ruff / 2), (.71, .35, .04, .04)]
+    bind = chain(lambda p: _z(p) + 0.9 * np.clip(_y(p) - 0.48, 0, None) * ramp(_z(p), 0.05, 0.2), "croup",
+                 ("loin", -0.2, -0.04), ("withers", -0.02, 0.12), ("scruff", 0.2, 0.38), ("poll", 0.42, 0.52))
+    return tube("coat", [(0, y, z, deep, wide) for y, z, wide, deep in rows], 12, bind, (1, 0, 0), texels=(224, 256),
+                fineness=0.42)
+
+
+def _head(build):
+    wide = build.muzzle
+    rows = [(0, -.085, 0, 0), (0, -.068, .05, .05), (.002, -.02, .08, .078), (.002, .03, .078, .075), (-.006, .066, .06, .058),
+            (-.021, .09, .044 * wide, .036), (-.025, .135, .038 * wide, .03), (-.026, .162, .029 * wide, .024), (-.026, .172, 0, 0)]
+    poll, chin = rigid("poll"), rigid("chin")
+    patches = [
+        tube("skull", [(0, *row) for row in rows], 14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=0.8),
+        tube("jaw", [(0, -.045, .01, .045, .026), (0, -.056, .08, .034 * wide, .018), (0, -.056, .138, .025 * wide, .013),
+                     (0, -.054, .152, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.6),
+        tube("tongue", [(0, -.043, .07, .016, .004), (0, -.04, .135, .019, .005), (0, -.047, .157, .018, .005),
+                        (0, -.059, .165, .008, .002)], 4, chin, (0, 1, 0.4), levels=(0,), fineness=0.7),
+        ball("nose", (0, -.01, .164), (.021, .015, .015), 6, poll, levels=(0, 1), fineness=1.2),
+    ]
+    if build.ear_drop:
+        drop = build.ear_drop
+        ear = tube("ear", [(.045, .06, -.012, .022, .008), (.08, .056, -.008, .033, .011), (.098, .056 - drop * .35, 0, .043, .011),
+                           (.098, .056 - drop * .8, .01, .035, .009), (.092, .056 - drop, .016, .004, .003)], 6,
+                   chain(lambda p: p[..., 0] - _y(p), "poll", ("ear_l", -0.69, -0.63)), (1, 0.5, 0.15), texels=(64, 64),
+                   fineness=0.5)
+    else:
+        ear = tube("ear", [(.044, .04, -.018, .03, .018), (.058, .082, -.016, .034, .014), (.068, .112, -.01, .022, .008),
+                           (.078, .138, .004, .001, .001)], 6,
+                   chain(_y, "poll", ("ear_l", 0.74, 0.8)), (0.35, -0.3, 1), texels=(64, 64), fineness=0.5)
+    return [patch.warped(lambda p: HEAD + p * build.head) for patch in patches] + both(ear.warped(lambda p: HEAD + p * build.head))
+
+
+def _leg(name, rows, bind):
+    """Rows are (y, x, half width, middle z, half depth), from the sole up."""
+    return stack(name, [(y, x, wide, z + deep, z - deep) for y, x, wide, z, deep in rows], 8, bind, texels=(96, 160),
+                 fineness=0.33)
+
+
+def _legs(build):
+    fur = 0.005 * build.fur
+    fore = _leg("foreleg", [(0, .072, .01, .19, .01), (.003, .072, .034, .192, .046), (.028, .072, .035, .19, .045),
+                            (.06, .072, .025, .171, .027), (.1, .072, .026, .165, .028), (.2, .075, .03, .15, .034 + fur),
+                            (.29, .076, .038, .145, .05 + fur), (.38, .072, .046 + fur, .16, .07), (.47, .052, .04, .17, .06),
+                            (.51, .03, .01, .17, .02)],
+                chain(_y, "withers", ("shoulder_l", .5, .36), ("elbow_l", .32, .24), ("wrist_l", .125, .075), ("forepaw_l", .06, .03)))
+    hind = _leg("hind_leg", [(0, .08, .01, -.265, .01), (.003, .08, .033, -.263, .045), (.028, .08, .034, -.265, .044),
+                             (.06, .08, .024, -.284, .026), (.145, .08, .025, -.294, .031), (.21, .081, .029, -.25, .04 + fur),
+                             (.29, .08, .041, -.215, .068 + fur), (.38, .07, .052 + fur, -.225, .092 + fur), (.47, .048, .046, -.232, .075),
+                             (.51, .025, .01, -.23, .02)],
+                chain(_y, "croup", ("haunch_l", .5, .36), ("stifle_l", .33, .24), ("hock_l", .18, .115), ("hindpaw_l", .06, .03)))
+    return both(fore, hind)
+
+
+def _tail(build):
+    plume = 0.028 * build.fur
+    rows = [(.485, -.28, .028), (.5, -.34, .022 + plume * .3), (.52, -.41, .02 + plume), (.56, -.49, .016 + plume),
+            (.61, -.545, .011 + plume * .5), (.655, -.57, .001)]
+    return tube("tail", [(0, y, z, r, r * (1 - 0.3 * build.fur)) for y, z, r in rows], 6,
+                chain(_z, "croup", ("wag1", -.28, -.34), ("wag2", -.37, -.44), ("wag3", -.46, -.52)), (1, 0, 0),
+                texels=(64, 96), fineness=0.6)
+
+
+def _bowl():
+    rows = [(y, 0, r, BOWL[2] + r, BOWL[2] - r) for y, r in ((0, .125), (.07, .1), (.07, .088), (.05, .082), (.062, 0))]
+    return stack("bowl", rows, 10, rigid("bowl"), levels=(0, 1), texels=(64, 64), fineness=0.4)
+
+
+def patches(build):
+    """The trunk comes first."""
+    return [_trunk(build), *_head(build), *_legs(build), _tail(build), _bowl()]

@@ -1,0 +1,62 @@
+"""Makes the dogs and their pictures for the pet store."""
+
+import numpy as np
+from scipy.spatial import cKDTree
+
+from common.gltf import Model
+from common.mesh import join
+from common.space import lerp, unit
+from people.atlas import Atlas
+from people.camera import photograph
+from people.output import ASSETS, save_texture
+from people.patch import ramp, tessellate
+from people.rig import Rig
+
+from . import anatomy, motion
+from .breeds import BREEDS
+
+LEVEL_NAMES = ("body", "body.001", "body.002")
+
+
+def _melt_into(mesh, trunk):
+    """Eases a limb's normals toward the trunk's where the two meet, so that no crease shows."""
+    _, nearest = cKDTree(trunk.points).query(mesh.points)
+    height = np.sum((mesh.points - trunk.points[nearest]) * trunk.normals[nearest], axis=1)
+    mesh.normals = unit(lerp(mesh.normals, trunk.normals[nearest], 0.85 * ramp(height, 0.045, 0.005)[:, None]))
+
+
+def body(patches, atlas, level):
+    joints = list(anatomy.SKELETON)
+    meshes = [(patch.name, tessellate(patch, level, joints, atlas.rect(patch.name)))
+              for patch in patches if level in patch.levels]
+    trunk = tessellate(patches[0], 0, joints, atlas.rect(patches[0].name))
+    for name, mesh in meshes:
+        if name in ("foreleg", "hind_leg"):
+            _melt_into(mesh, trunk)
+    return join(mesh for _, mesh in meshes)
+
+
+def dress(breed):
+    """The breed's mesh at each level of detail, and its texture."""
+    patches = anatomy.patches(breed.build)
+    atlas = Atlas(patches, 512)
+    return [body(patches, atlas, level) for level in range(len(LEVEL_NAMES))], atlas.image(breed)
+
+
+def main():
+    for breed in BREEDS:
+        meshes, texture = dress(breed)
+        model = Model()
+        rig = Rig(model, anatomy.SKELETON, stowed=("bowl",))
+        material = model.material(breed.name, texture=texture)
+        for name, mesh in zip(LEVEL_NAMES, meshes):
+            rig.part(name, (mesh, material))
+        for name, clip in motion.CLIPS.items():
+            rig.clip(name, *clip)
+        model.save(ASSETS / "models" / "dogs" / f"{breed.name}.glb")
+        sitter = motion.sitting(0.7).skin(meshes[0])
+        save_texture(photograph([(sitter, texture)], (0, 0.44, 0.03), 24, 6, 0.98), f"portraits/{breed.name}")
+
+
+if __name__ == "__main__":
+    main()
