@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -30,7 +31,7 @@ void Run(double realSeconds, const std::function<void()>& draw) {
     stage.RunStarts();
     Animator::StepAll();
     stage.RunLateUpdates();
-    // HOOK gfx: the camera rig
+    Camera::StepAll();
     AudioSource::StepAll();
     if (draw) draw();
 

@@ -5,7 +5,8 @@
 
 namespace Kestrune {
 
-/// Of the last drawn frame, all passes together.
+/// Of the last drawn frame, all passes together. What is prepared once after a scene load or a camera cut (uploads,
+/// the scenery's shadows) is no part of a frame.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -16,9 +17,8 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
-    /// Draws what each running camera that has a target texture sees.
-    virtual void DrawTargetTextures() = 0;
-    /// Draws the main camera's view at the size of the screen, and `overlay` over it.
+    /// Draws the main camera's view at the size of the screen, and `overlay` over it. Render targets are drawn when
+    /// they are first shown, so they are right even after frames that were not drawn.
     virtual void DrawScreen(const Overlay& overlay) = 0;
     /// Waits until all that was drawn is finished.
     virtual void Finish() = 0;
