@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/prefs.h"
 
 namespace Kestrune::Frame {
 
@@ -37,7 +38,7 @@ void Run(double realSeconds, const std::function<void()>& draw) {
 
     stage.DestroyDoomed();
     Scene::ChangeIfAsked();
-    // HOOK data: Prefs::CommitIfAsked();
+    Prefs::CommitIfAsked();
 }
 
 }  // namespace Kestrune::Frame
