@@ -1,0 +1,1 @@
+"""The countryside: trees, plants, fences, buildings, yard props and competition furniture."""

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scenes/scenery/landscape.h"
+
+/// Ready-made settings for menus. In each, the ground is level at 0 and clear for 25 units round the origin, and the
+/// view is composed for a camera some 20 to 35 units toward -z that looks toward +z. None makes a camera.
+namespace Kestrune {
+
+/// A cobbled yard before the stable and the barn, with meadows and the windmill behind.
+LandscapeObjects BuildYardBackdrop(Daylight daylight = Daylight::morning);
+/// A flowering paddock with a white fence and blossoming trees.
+LandscapeObjects BuildMeadowBackdrop(Daylight daylight = Daylight::morning);
+/// The aisle inside the stable, before a row of stalls. Here the clear ground reaches only 6 units toward +z.
+Object& BuildStableBackdrop();
+
+}  // namespace Kestrune
