@@ -19,7 +19,7 @@ const Path kEastLane{kYardEast, {120, 14}, {200, 14}, {280, 14}, {420, 30}, kRid
 const Path kSouthLane{kYardSouth, {0, -95}, {0, -170}, {0, -260}, {-25, -400}, kRideSouth};
 const Path kNorthLane{{280, 14}, {215, 110}, {185, 230}, {130, 400}, kRideNorth};
 const Path kMillLane{{-270, 14}, {-275, 130}, {-235, 260}, {-292, 362}};
-const Path kRide{kRideWest, {-540, 300}, {-420, 530}, {-190, 585}, kRideNorth,  {320, 500},  {530, 300},
+const Path kRide{kRideWest, {-540, 300}, {-420, 530}, {-190, 585}, kRideNorth,   {320, 500},   {530, 300},
                  kRideEast, {520, -290}, {320, -500}, kRideSouth,  {-280, -560}, {-520, -340}, kRideWest};
 
 float Hump(Vec2 point, Vec2 centre, float radius) {
@@ -58,7 +58,8 @@ const FarmLayout& FarmLayout::Get() {
 }
 
 FarmLayout::FarmLayout() : terrain(kArea), boundary(RoundedBoundary()) {
-    terrain = Terrain(kArea, [this](Vec2 point) { return HeightAt(point); }, kCellSize);
+    terrain = Terrain(
+        kArea, [this](Vec2 point) { return HeightAt(point); }, kCellSize);
     PlaceYard();
     LayLanes();
     LayWaypoints();
@@ -93,7 +94,8 @@ void FarmLayout::PlaceYard() {
     eventArch = At({200, 14}, 270);
     trainingArch = At({-190, -26}, 0);
 
-    for (int i = 0; i < kStalls; ++i) stalls.push_back(Before(stable, {kStallWidth * ((kStalls - 1) / 2.f - float(i)), 2}));
+    for (int i = 0; i < kStalls; ++i)
+        stalls.push_back(Before(stable, {kStallWidth * ((kStalls - 1) / 2.f - float(i)), 2}));
     for (int i = 0; i < 3; ++i) {
         kennels.push_back(At({130 + 10 * float(i), i == 1 ? 48 : 46}, 170 + 10 * float(i)));
         petSpots.push_back(Before(kennels.back(), {0, 8}));
@@ -107,13 +109,14 @@ void FarmLayout::PlaceYard() {
     barnDoor = Before(barn, {0, 31});
     breedingDoor = Before(breedingBarn, {0, 23});
     officeDoor = Before(office, {0, 22});
-    standingSpots = {At({-30, 60}, 150), At({32, 60}, 215),   At({44, -48}, 300),  At({-34, -58}, 30),
+    standingSpots = {At({-30, 60}, 150),  At({32, 60}, 215),   At({44, -48}, 300),   At({-34, -58}, 30),
                      At({52, -112}, 290), At({-58, -178}, 60), At({108, -128}, 200), At({-128, -8}, 75),
                      At({116, -8}, 290),  At({70, -205}, 330), At({-120, -240}, 20), At({165, -190}, 250)};
 }
 
 void FarmLayout::LayLanes() {
-    for (const Path& lane : {kWestLane, kEastLane, kSouthLane, kNorthLane, kMillLane, kRide}) lanes.push_back(Curved(lane));
+    for (const Path& lane : {kWestLane, kEastLane, kSouthLane, kNorthLane, kMillLane, kRide})
+        lanes.push_back(Curved(lane));
     lanes.push_back({{-190, 8}, {-190, -34}});
 
     const Path ride = Curved(kRide, 40);
@@ -154,7 +157,9 @@ void FarmLayout::LayWaypoints() {
 void FarmLayout::PlaceActions() {
     const auto place = [this](const Spot& horse, Vec2 linkedTo, Vec2 approach, Vec3 camera) {
         Link({linkedTo, OnMap(horse.position)});
-        return ActionPlace{horse, WaypointAt(OnMap(horse.position)), WaypointAt(approach),
+        return ActionPlace{horse,
+                           WaypointAt(OnMap(horse.position)),
+                           WaypointAt(approach),
                            {horse.Offset(camera), horse.Offset({0, 4.2f, 1})}};
     };
     feeding = place(Before(feedStation, {0, 8}, 180), {-32, 12}, {0, -22}, {-19, 7, -4});

@@ -26,9 +26,9 @@ struct Viewpoint {
 
 /// Somewhere a horse is led to.
 struct ActionPlace {
-    Spot horse;     ///< How the horse stands there.
-    int waypoint;   ///< The one at the place.
-    int approach;   ///< A waypoint a short walk away, to start from.
+    Spot horse;    ///< How the horse stands there.
+    int waypoint;  ///< The one at the place.
+    int approach;  ///< A waypoint a short walk away, to start from.
     Viewpoint view;
 };
 
@@ -52,12 +52,12 @@ struct FarmLayout {
     std::vector<Spot> kennels;
 
     Spot playerStart;
-    Spot previewHorse;  ///< On open cobbles, to be seen from the south with the stable behind.
-    Spot showHorse;     ///< A second stand of that kind, before the barn.
-    Spot showRider;     ///< And one before the office.
+    Spot previewHorse;         ///< On open cobbles, to be seen from the south with the stable behind.
+    Spot showHorse;            ///< A second stand of that kind, before the barn.
+    Spot showRider;            ///< And one before the office.
     std::vector<Spot> stalls;  ///< From left to right as seen from the yard; each faces out.
     std::vector<Spot> petSpots;
-    std::vector<Spot> standingSpots;  ///< Where idle horses stand, all within sight of the yard.
+    std::vector<Spot> standingSpots;                      ///< Where idle horses stand, all within sight of the yard.
     Spot officeDoor, breedingDoor, stableDoor, barnDoor;  ///< A few steps outside, facing out.
     ActionPlace feeding, grooming, washing, events, training;
 
@@ -65,9 +65,9 @@ struct FarmLayout {
     std::vector<Vec3> waypoints;
     std::vector<std::pair<int, int>> links;
 
-    std::vector<Path> lanes;                       ///< The middle lines of all lanes, near and far.
-    std::vector<std::vector<Vec3>> ridingRoutes;   ///< Clear loops along the lanes.
-    std::vector<std::vector<Vec3>> strollRoutes;   ///< Short clear loops near the yard, for people and animals.
+    std::vector<Path> lanes;                      ///< The middle lines of all lanes, near and far.
+    std::vector<std::vector<Vec3>> ridingRoutes;  ///< Clear loops along the lanes.
+    std::vector<std::vector<Vec3>> strollRoutes;  ///< Short clear loops near the yard, for people and animals.
     std::vector<FarmJump> jumps;
 
     Vec2 pondCentre{330, 215};

@@ -96,7 +96,8 @@ void GroundPaint::Lane(const Path& path, float width, Surface surface) {
 
 void GroundPaint::Fill(const Path& outline, Surface surface) {
     Within(outline, [&](int index, Vec2) { Cover(index, 1, surface); });
-    Along(outline, 2 * kEdgeBlur, [&](int index, float distance) { Cover(index, 1 - distance / (2 * kEdgeBlur), surface); });
+    Along(outline, 2 * kEdgeBlur,
+          [&](int index, float distance) { Cover(index, 1 - distance / (2 * kEdgeBlur), surface); });
 }
 
 void GroundPaint::Shade(const Path& path, float width, float amount, float blur) {

@@ -100,7 +100,8 @@ public:
     /// An unseen wall that nothing can pass or jump.
     void Barrier(const Path& path);
 
-    /// Makes the ground and its collider (on `Layer::ground`), the hills beyond it and the daylight. Call it once, last.
+    /// Makes the ground and its collider (on `Layer::ground`), the hills beyond it and the daylight. Call it once,
+    /// last.
     LandscapeObjects Finish();
 
 private:

@@ -18,7 +18,8 @@ Vec2 Extended(const Path& path, int index) {
 }
 
 float LatticeValue(int x, int y, int seed) {
-    std::uint32_t bits = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
+    std::uint32_t bits =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     bits = (bits ^ bits >> 13) * 1274126177u;
     return float((bits ^ bits >> 16) & 0xffff) / 32767.5f - 1;
 }
@@ -90,7 +91,8 @@ Path Evenly(const Path& path, float step) {
 
 Path Oval(Vec2 centre, Vec2 radii, int sides) {
     Path outline;
-    for (int i = 0; i <= sides; ++i) outline.push_back(centre + Heading(360.f * float(i % sides) / float(sides)) * radii);
+    for (int i = 0; i <= sides; ++i)
+        outline.push_back(centre + Heading(360.f * float(i % sides) / float(sides)) * radii);
     return outline;
 }
 
