@@ -1,0 +1,163 @@
+#include "platform/gles/gles_renderer.h"
+
+#include "engine/core/device.h"
+#include "engine/graphics/camera.h"
+#include "platform/gles/sun_shadows.h"
+
+namespace Kestrune {
+namespace Gles {
+namespace {
+
+constexpr int kSamples = 4;
+/// Render targets are drawn this much larger each way, and shrinking them smooths their edges.
+constexpr int kTargetScale = 2;
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+PassUniforms UniformsOf(const View& view) {
+    const Daylight& light = view.daylight;
+    return {.toClip = view.worldToClip,
+            .eye = view.eye,
+            .time = view.time,
+            .toSun = light.toSun(),
+            .hazeStart = light.hazeStart,
+            .sunLight = Rgb(light.sunLight),
+            .hazeDistance = light.hazeDistance,
+            .skyLight = Rgb(light.skyLight),
+            .bounceLight = light.bounceLight,
+            .zenith = light.zenith,
+            .horizon = light.horizon};
+}
+
+void Clear(GLuint framebuffer, glm::ivec2 size, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// To the bound framebuffer.
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+/// Where the scene is drawn when its edges are smoothed.
+struct MultisampledScreen {
+    explicit MultisampledScreen(glm::ivec2 pixels) : size(pixels) {
+        // It can only be resolved into a window of its own format.
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        Attach(GL_COLOR_ATTACHMENT0, color, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, kSamples);
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, kSamples);
+    }
+
+    void Resolve() const {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    glm::ivec2 size;
+    GlFramebuffer framebuffer;
+    GlRenderbuffer color;
+    GlRenderbuffer depth;
+};
+
+class GlesRenderer final : public RenderDevice {
+public:
+    GlesRenderer() {
+        glFrontFace(GL_CW);
+        glDisable(GL_DITHER);
+    }
+
+    void DrawScreen(const Overlay& overlay) override {
+        _painter.stats = {};
+        _painter.store.DropUnused();
+        for (const Overlay::Batch& batch : overlay.batches) RefreshTarget(batch.texture);
+
+        const glm::ivec2 size(Screen::width, Screen::height);
+        if (const Camera* camera = Camera::main()) {
+            DrawScene(*camera, size);
+        } else {
+            Clear(0, size, kBlack);
+        }
+        _painter.PaintOverlay(overlay, size);
+    }
+
+    void Finish() override { glFinish(); }
+
+    Pixels ReadScreen() override {
+        const std::size_t rowBytes = std::size_t(Screen::width) * 4;
+        Pixels pixels{Screen::width, Screen::height, std::vector<std::uint8_t>(rowBytes * Screen::height)};
+        glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+        const auto row = [&](int y) { return pixels.rgba.data() + y * rowBytes; };
+        for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+        for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) pixels.rgba[alpha] = 255;
+        return pixels;
+    }
+
+    DrawStats stats() const override { return _painter.stats; }
+
+private:
+    void DrawScene(const Camera& camera, glm::ivec2 size) {
+        const View view = View::Of(camera);
+        for (const Draw& draw : view.draws) RefreshTarget(draw.material.mainTexture);
+        PassUniforms pass = UniformsOf(view);
+        if (!view.draws.empty()) _shadows.Update(camera, _painter, pass);
+
+        if (Quality::level < 3) {
+            _multisampled.reset();
+        } else if (!_multisampled || _multisampled->size != size) {
+            _multisampled.emplace(size);
+        }
+        Clear(_multisampled ? GLuint(_multisampled->framebuffer) : 0, size,
+              view.background.value_or(view.daylight.horizon).WithAlpha(1));
+        _painter.PaintSurfaces(pass, view.draws, [this](const Draw& draw) { return _shadows.On(draw); });
+        if (_multisampled) _multisampled->Resolve();
+    }
+
+    /// Draws the view of a render target, when that is newer than its picture.
+    void RefreshTarget(const std::shared_ptr<const Texture>& texture) {
+        if (!texture || !texture->view()) return;
+        GpuStore::Picture& picture = _painter.store.PictureOf(texture);
+        if (std::exchange(picture.revision, texture->revision()) == texture->revision()) return;
+
+        const glm::ivec2 size = glm::ivec2(texture->width(), texture->height()) * kTargetScale;
+        _painter.store.Bind(mainUnit, texture, GpuStore::Sampling::widget);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        const GlFramebuffer framebuffer;
+        const GlRenderbuffer depth;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.name, 0);
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, 0);
+
+        // Upside down, since textures begin with their top row.
+        const View& view = *texture->view();
+        PassUniforms pass = UniformsOf(view);
+        pass.toClip = Compose({}, {}, {1, -1, 1}) * pass.toClip;
+        Clear(framebuffer, size, view.background.value_or(view.daylight.horizon));
+        glFrontFace(GL_CCW);
+        _painter.PaintSurfaces(pass, view.draws);
+        glFrontFace(GL_CW);
+    }
+
+    Painter _painter;
+    SunShadows _shadows;
+    std::optional<MultisampledScreen> _multisampled;
+};
+
+}  // namespace
+}  // namespace Gles
+
+std::unique_ptr<RenderDevice> MakeGlesRenderer() {
+    return std::make_unique<Gles::GlesRenderer>();
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,125 @@
+#include "platform/gles/painter.h"
+
+#include <cstddef>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/graphics/quality.h"
+
+namespace Kestrune::Gles {
+namespace {
+
+using Sampling = GpuStore::Sampling;
+
+unsigned ShapeFeatures(const Draw& draw) {
+    return (draw.joints.empty() ? 0u : skinned) | (draw.material.alpha == Alpha::cutout ? cutout : 0u);
+}
+
+unsigned SurfaceFeatures(const Draw& draw) {
+    const Material& material = draw.material;
+    const unsigned features = ShapeFeatures(draw) | (material.alpha == Alpha::blend ? blend : 0u);
+    if (material.shading == Shading::unlit) return features | unlit;
+    if (material.shading == Shading::water) return features | water;
+    if (material.shading == Shading::ground && material.detailTexture) return features | ground;
+    return features | (material.sheen > 0 ? sheen : 0u);
+}
+
+void EnableBlending(bool on) {
+    Enable(GL_BLEND, on);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(!on);
+}
+
+}  // namespace
+
+void Painter::PaintSurfaces(const PassUniforms& pass, std::span<const Draw> draws, const ShadowsOn& shadowsOn) {
+    Begin(pass, draws);
+    const Sampling sampling = Quality::level >= 3 ? Sampling::smooth : Sampling::surface;
+    std::size_t firstInstance = 0;
+    for (const Draw& draw : draws) {
+        const Material& material = draw.material;
+        unsigned features = SurfaceFeatures(draw);
+        const bool sky = material.shading == Shading::sky;
+        if (shadowsOn && !sky && !(features & unlit)) features |= shadowsOn(draw);
+
+        EnableBlending(features & blend);
+        store.Bind(mainUnit, material.mainTexture, sky ? Sampling::surface : sampling);
+        if (features & ground) store.Bind(detailUnit, material.detailTexture, Sampling::smooth);
+        Submit(draw, sky ? Shader::sky : Shader::surface, features, firstInstance);
+        firstInstance += draw.instances.size();
+    }
+    EnableBlending(false);
+}
+
+void Painter::PaintCasters(const PassUniforms& pass, std::span<const Draw> draws) {
+    Begin(pass, draws);
+    std::size_t firstInstance = 0;
+    for (const Draw& draw : draws) {
+        if (draw.material.alpha == Alpha::cutout) store.Bind(mainUnit, draw.material.mainTexture, Sampling::surface);
+        if (draw.material.alpha != Alpha::blend) Submit(draw, Shader::caster, ShapeFeatures(draw), firstInstance);
+        firstInstance += draw.instances.size();
+    }
+}
+
+void Painter::Begin(const PassUniforms& pass, std::span<const Draw> draws) {
+    _programs.BeginPass(pass);
+    std::vector<Instance> instances;
+    for (const Draw& draw : draws) instances.insert(instances.end(), draw.instances.begin(), draw.instances.end());
+    Fill(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Painter::Submit(const Draw& draw, Shader shader, unsigned features, std::size_t firstInstance) {
+    const Material& material = draw.material;
+    const Programs::Program& program = _programs.Use(shader, features);
+    glUniform4f(program.material, material.mainTextureOffset.x, -material.mainTextureOffset.y, material.sheen,
+                material.detailTiling);
+    if (features & skinned) glUniformMatrix3x4fv(program.joints, GLsizei(draw.joints.size()), false, &draw.joints[0][0].x);
+    Enable(GL_CULL_FACE, !material.doubleSided);
+
+    store.Bind(draw.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    const std::size_t start = firstInstance * sizeof(Instance);
+    Feed(aTint, 4, GL_FLOAT, false, sizeof(Instance), start + offsetof(Instance, color));
+    for (GLuint row = 0; row < 3; ++row) {
+        Feed(aMatrix + row, 4, GL_FLOAT, false, sizeof(Instance), start + row * sizeof(Vec4));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw.part.indexCount), GL_UNSIGNED_INT,
+                            Offset(draw.part.firstIndex * sizeof(GLuint)), GLsizei(draw.instances.size()));
+    ++stats.drawCalls;
+    stats.triangles += int(draw.part.indexCount / 3 * draw.instances.size());
+}
+
+void Painter::PaintOverlay(const Overlay& overlay, Vec2 screenSize) {
+    if (overlay.indices.empty()) return;
+    _programs.BeginPass({.toClip = glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)});
+    _programs.Use(Shader::overlay);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    EnableBlending(true);
+
+    using Corner = Overlay::Vertex;
+    glBindVertexArray(_overlayArray);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _overlayIndices, overlay.indices, GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, _overlayVertices, overlay.vertices, GL_STREAM_DRAW);
+    Feed(0, 2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, position));
+    Feed(1, 2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, uv));
+    Feed(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), offsetof(Corner, color));
+
+    for (const Overlay::Batch& batch : overlay.batches) {
+        const glm::ivec2 min(glm::round(glm::clamp(batch.clip.min, Vec2(0), screenSize)));
+        const glm::ivec2 max(glm::round(glm::clamp(batch.clip.max(), Vec2(min), screenSize)));
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        store.Bind(mainUnit, batch.texture, Sampling::widget);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(GLuint)));
+        ++stats.drawCalls;
+        stats.triangles += int(batch.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    EnableBlending(false);
+}
+
+}  // namespace Kestrune::Gles

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/render_device.h"
+#include "platform/gles/gpu_store.h"
+
+namespace Kestrune::Gles {
+
+/// Issues the draw calls of one pass into whatever framebuffer is bound, and counts them.
+class Painter {
+public:
+    /// The shadow features that a draw needs.
+    using ShadowsOn = std::function<unsigned(const Draw&)>;
+
+    void PaintSurfaces(const PassUniforms& pass, std::span<const Draw> draws, const ShadowsOn& shadowsOn = {});
+    /// Depth alone.
+    void PaintCasters(const PassUniforms& pass, std::span<const Draw> draws);
+    void PaintOverlay(const Overlay& overlay, Vec2 screenSize);
+
+    GpuStore store;
+    DrawStats stats;
+
+private:
+    void Begin(const PassUniforms& pass, std::span<const Draw> draws);
+    void Submit(const Draw& draw, Shader shader, unsigned features, std::size_t firstInstance);
+
+    Programs _programs;
+    GlBuffer _instances;
+    GlVertexArray _overlayArray;
+    GlBuffer _overlayVertices;
+    GlBuffer _overlayIndices;
+};
+
+}  // namespace Kestrune::Gles

@@ -1,0 +1,309 @@
+#pragma once
+
+/// GLSL, without its version line. `Programs` puts the features of each variant before it as macros.
+///
+/// A software renderer pays for every operation on every pixel, so light and haze are worked out for each vertex.
+/// Colours stay as painted (sRGB); only the sum of lights is taken in squares, which is close to linear.
+namespace Kestrune::Gles::Source {
+
+/// Before every shader. The block matches `PassUniforms`.
+inline constexpr const char* kCommon = R"(
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform Pass {
+    mat4 uToClip;
+    mat4 uToShadow;
+    vec3 uEye;          float uTime;
+    vec3 uToSun;        float uHazeStart;
+    vec3 uSunLight;     float uHazeDistance;
+    vec3 uSkyLight;     float uShadowLift;
+    vec4 uBounceLight;
+    vec4 uZenith;
+    vec4 uHorizon;
+    vec4 uStillMap;     // The centre in shadow space, one over the map's side, one over its reach squared.
+    vec4 uMovingMap;
+    vec4 uTexel;        // Of the two maps.
+};
+
+vec3 SkyColor(vec3 way) {
+    float height = max(way.y, 0.0);
+    float glow = max(dot(way, uToSun), 0.0);
+    vec3 sky = mix(uHorizon.rgb, uZenith.rgb, 1.28 * height / (height + 0.28));
+    return mix(sky, vec3(1.0, 0.97, 0.88), 0.45 * glow * glow * glow * glow * min(height * 8.0, 1.0));
+}
+)";
+
+/// Before every vertex shader of meshes.
+inline constexpr const char* kPlacing = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+layout(location = 6) in vec4 aTint;
+layout(location = 7) in mat3x4 aMatrix;
+
+uniform vec4 uMaterial;  // The texture's offset, sheen, detail tiling.
+
+#ifdef SKINNED
+uniform mat3x4 uJoints[64];
+
+mat3x4 ToWorld() {
+    ivec4 joint = ivec4(aJoints);
+    return uJoints[joint.x] * aWeights.x + uJoints[joint.y] * aWeights.y + uJoints[joint.z] * aWeights.z +
+           uJoints[joint.w] * aWeights.w;
+}
+#else
+mat3x4 ToWorld() {
+    return aMatrix;
+}
+#endif
+)";
+
+inline constexpr const char* kSurfaceVertex = R"(
+out vec4 vUvHazeAlpha;
+out vec3 vShade;  // The colour out of the sun,
+out vec3 vSun;    // and what the sun adds.
+#ifdef STILL_SHADOWS
+out vec3 vShadow;
+#endif
+#if defined(SHEEN) || defined(WATER)
+out vec3 vToEye;
+#endif
+#ifdef SHEEN
+out vec3 vNormal;
+#endif
+#ifdef GROUND
+out vec2 vDetailUv;
+#endif
+
+void main() {
+    mat3x4 toWorld = ToWorld();
+    vec3 position = vec4(aPosition, 1.0) * toWorld;
+    gl_Position = uToClip * vec4(position, 1.0);
+
+    vec3 toEye = uEye - position;
+    float range = length(toEye);
+    float air = max(range - uHazeStart, 0.0);
+    float haze = air / (air + uHazeDistance);
+    vec4 color = aColor * aTint;
+    color.rgb *= 1.0 - haze;
+    vUvHazeAlpha = vec4(aUv + uMaterial.xy, haze, color.a);
+
+#ifdef UNLIT
+    vShade = color.rgb;
+    vSun = vec3(0.0);
+#else
+    vec3 normal = normalize(vec4(aNormal, 0.0) * toWorld);
+    vec3 ambient = mix(uBounceLight.rgb * uBounceLight.rgb, uSkyLight * uSkyLight, 0.5 + 0.5 * normal.y);
+    // What faces the viewer gets a little more, which keeps a shape round on its shaded side.
+    ambient *= 1.0 + 0.55 * (1.0 - abs(normal.y)) * (abs(dot(normal, toEye)) / range - 0.35);
+    float sun = max(dot(normal, uToSun) + 0.12, 0.0) * 0.93;
+    vShade = color.rgb * sqrt(ambient);
+    vSun = color.rgb * sqrt(ambient + uSunLight * uSunLight * sun) - vShade;
+#endif
+
+#if defined(STILL_SHADOWS) && defined(GROUND)
+    vShadow = (uToShadow * vec4(position, 1.0)).xyz;
+#elif defined(STILL_SHADOWS)
+    vShadow = (uToShadow * vec4(position + normal * uShadowLift, 1.0)).xyz;
+#endif
+#ifdef SHEEN
+    vToEye = toEye / range;
+    vNormal = normal;
+#endif
+#ifdef WATER
+    vToEye = toEye;
+#endif
+#ifdef GROUND
+    vDetailUv = position.xz * uMaterial.w;
+#endif
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+uniform sampler2D uMain;
+uniform sampler2D uDetail;
+uniform sampler2DShadow uStillShadows;
+uniform sampler2DShadow uMovingShadows;
+uniform vec4 uMaterial;
+
+in vec4 vUvHazeAlpha;
+in vec3 vShade;
+in vec3 vSun;
+#ifdef STILL_SHADOWS
+in vec3 vShadow;
+#endif
+#if defined(SHEEN) || defined(WATER)
+in vec3 vToEye;
+#endif
+#ifdef SHEEN
+in vec3 vNormal;
+#endif
+#ifdef GROUND
+in vec2 vDetailUv;
+#endif
+out vec4 oColor;
+
+#ifdef STILL_SHADOWS
+float Lookup(sampler2DShadow shadows, vec4 map, vec2 uv, float texel) {
+#ifdef SOFT_SHADOWS
+    float lit = 0.25 * (texture(shadows, vec3(uv + vec2(0.9, 0.35) * texel, vShadow.z)) +
+                        texture(shadows, vec3(uv + vec2(-0.35, 0.9) * texel, vShadow.z)) +
+                        texture(shadows, vec3(uv + vec2(-0.9, -0.35) * texel, vShadow.z)) +
+                        texture(shadows, vec3(uv + vec2(0.35, -0.9) * texel, vShadow.z)));
+#else
+    float lit = texture(shadows, vec3(uv, vShadow.z));
+#endif
+    vec2 fromCentre = vShadow.xy - map.xy;
+    return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * map.w * 3.0 - 2.0, 0.0, 1.0));
+}
+#endif
+
+float Sunshine() {
+    float sunshine = 1.0;
+#ifdef STILL_SHADOWS
+    sunshine = Lookup(uStillShadows, uStillMap, vShadow.xy * uStillMap.z, uTexel.x);
+#endif
+#ifdef MOVING_SHADOWS
+    sunshine *= Lookup(uMovingShadows, uMovingMap, (vShadow.xy - uMovingMap.xy) * uMovingMap.z + 0.5, uTexel.y);
+#endif
+    return sunshine;
+}
+
+#ifdef SHEEN
+vec3 Sheen(vec3 paint, float sunshine) {
+    vec3 normal = normalize(vNormal);
+    float gleam = max(dot(normal, normalize(vToEye + uToSun)), 0.0);
+    gleam *= gleam;
+    gleam *= gleam;
+    gleam *= gleam;
+    gleam *= gleam * sunshine * clamp(dot(normal, uToSun) * 4.0, 0.0, 1.0);
+    float rim = 1.0 - abs(dot(normal, vToEye));
+    float sky = clamp(reflect(-vToEye, normal).y * 1.2 + 0.1, 0.0, 1.0) * (0.06 + 0.2 * rim * rim);
+    return (uSunLight * gleam * (0.13 + 0.4 * paint) + uHorizon.rgb * sky) * uMaterial.z;
+}
+#endif
+
+#ifdef WATER
+vec3 Mirrored(vec3 water, float sunshine) {
+    vec2 place = uEye.xz - vToEye.xz;
+    float range = length(vToEye);
+    place += 1.3 * sin(place.yx * vec2(0.31, 0.23) + uTime * 0.4);
+    vec3 waves = sin(place * mat3x2(0.9, 0.5, -0.6, 1.3, 1.9, -1.1) + uTime * vec3(1.1, 1.5, 2.1));
+    vec2 slope = mat3x2(0.9, 0.5, -0.5, 1.0, 0.6, -0.4) * waves * (2.2 / (range + 50.0));
+    vec3 way = reflect(-vToEye / range, normalize(vec3(slope.x, 1.0, slope.y)));
+    float grazing = 1.0 - abs(way.y);
+    // Low in the mirror stand the banks and their trees.
+    vec3 mirrored = mix(water * 0.8, SkyColor(way) + 0.1, smoothstep(0.0, 0.2, way.y));
+    float glint = smoothstep(0.985, 0.997, dot(way, uToSun)) * sunshine;
+    return mix(water, mirrored, 0.15 + 0.55 * grazing * grazing) + uSunLight * glint * 0.6;
+}
+#endif
+
+void main() {
+    vec4 paint = texture(uMain, vUvHazeAlpha.xy);
+#ifdef CUTOUT
+    if (paint.a < 0.45) discard;
+#endif
+#ifdef GROUND
+    paint.rgb *= 2.0 * texture(uDetail, vDetailUv).rgb;
+#endif
+
+    float sunshine = Sunshine();
+    vec3 color = paint.rgb * (vShade + vSun * sunshine);
+#ifdef SHEEN
+    color += Sheen(color, sunshine) * max(1.0 - color, 0.0);
+#endif
+#ifdef WATER
+    color = Mirrored(color, sunshine);
+#endif
+    color += uHorizon.rgb * vUvHazeAlpha.z;
+
+#ifdef BLEND
+    oColor = vec4(color, paint.a * vUvHazeAlpha.w);
+#else
+    oColor = vec4(color, 1.0);
+#endif
+}
+)";
+
+inline constexpr const char* kCasterVertex = R"(
+#ifdef CUTOUT
+out vec2 vUv;
+#endif
+
+void main() {
+    gl_Position = uToClip * vec4(vec4(aPosition, 1.0) * ToWorld(), 1.0);
+#ifdef CUTOUT
+    vUv = aUv + uMaterial.xy;
+#endif
+}
+)";
+
+inline constexpr const char* kCasterFragment = R"(
+#ifdef CUTOUT
+uniform sampler2D uMain;
+in vec2 vUv;
+#endif
+
+void main() {
+#ifdef CUTOUT
+    if (texture(uMain, vUv).a < 0.45) discard;
+#endif
+}
+)";
+
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vUv;
+out vec4 vSkyClearness;
+
+void main() {
+    vec4 clip = uToClip * vec4(aPosition, 0.0);
+    gl_Position = vec4(clip.xy, clip.w * 0.999999, clip.w);
+    vUv = aUv + vec2(fract(uTime * 0.0004), 0.0);
+    vSkyClearness = vec4(SkyColor(aPosition), clamp(aPosition.y * 12.0, 0.0, 1.0));
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+uniform sampler2D uMain;
+in vec2 vUv;
+in vec4 vSkyClearness;
+out vec4 oColor;
+
+void main() {
+    vec4 cloud = texture(uMain, vUv);
+    oColor = vec4(mix(vSkyClearness.rgb, cloud.rgb, cloud.a * vSkyClearness.a), 1.0);
+}
+)";
+
+inline constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+inline constexpr const char* kOverlayFragment = R"(
+uniform sampler2D uMain;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+
+void main() {
+    // Leaning to the finer level keeps icons crisp.
+    oColor = texture(uMain, vUv, -0.5) * vColor;
+}
+)";
+
+}  // namespace Kestrune::Gles::Source
