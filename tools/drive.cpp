@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     using namespace Kestrune;
     CLI::App app("Plays Kestrune Farm by JSON commands, one a line, with no window.", "kestrune-drive");
-    DriverOptions options{.portraits = true};
+    DriverOptions options;
     const auto setNow = [&](const std::string& text) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) {

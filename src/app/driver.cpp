@@ -1,8 +1,7 @@
 #include "app/driver.h"
 
+#include <fstream>
 #include <stdexcept>
-
-#include <stb/stb_image_write.h>
 
 #include "engine/animation/animator.h"
 #include "engine/core/assets.h"
@@ -13,10 +12,10 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_system.h"
+#include "platform/gles/gles_renderer.h"
 #include "platform/window.h"
 
 namespace Kestrune {
-std::unique_ptr<RenderDevice> MakeGlesRenderer();  // HOOK gfx
 namespace {
 
 constexpr double kLongestWait = 24 * 60 * 60;
@@ -109,11 +108,7 @@ Driver::~Driver() = default;
 
 void Driver::RunFrame(bool draw) {
     Frame::Run(1.0 / _options.fps, [&] {
-        if (draw) {
-            Draw();
-        } else if (_options.portraits && _renderer) {  // HOOK gfx: any camera has a target texture
-            renderer().DrawTargetTextures();
-        }
+        if (draw) Draw();
     });
 }
 
@@ -148,11 +143,8 @@ void Driver::Skip(double hours) {
 
 void Driver::Shot(const std::string& path) {
     Draw();
-    Pixels picture = renderer().ReadScreen();
-    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), 0)) {
-        throw std::runtime_error("cannot write " + path);
-    }
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << EncodePng(renderer().ReadScreen()) << std::flush)) throw std::runtime_error("cannot write " + path);
 }
 
 DrawStats Driver::drawStats() const {

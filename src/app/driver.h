@@ -16,8 +16,6 @@ class Window;
 struct DriverOptions {
     GameOptions game;
     int fps = 60;
-    /// Takes the portraits that the game asks for in undrawn frames too, so that a later picture shows them.
-    bool portraits = false;
 };
 
 /// The real game with a script in the player's seat, and no window. Time moves only by its operations, in frames

@@ -70,7 +70,6 @@ Game::~Game() {
 }
 
 void Game::Draw(RenderDevice& device) {
-    device.DrawTargetTextures();
     device.DrawScreen(UiSystem::BuildOverlay());
 }
 

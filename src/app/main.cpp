@@ -9,10 +9,10 @@
 #include "engine/graphics/render_device.h"
 #include "engine/storage/prefs.h"
 #include "platform/openal_device.h"
+#include "platform/gles/gles_renderer.h"
 #include "platform/window.h"
 
 namespace Kestrune {
-std::unique_ptr<RenderDevice> MakeGlesRenderer();  // HOOK gfx
 namespace {
 
 using Clock = std::chrono::steady_clock;

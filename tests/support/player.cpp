@@ -16,7 +16,6 @@ const char* PictureFolder() {
 
 DriverOptions InTestFolder(DriverOptions options) {
     options.game.dataFolder = DataFolder();
-    options.portraits = PictureFolder();
     return options;
 }
 
