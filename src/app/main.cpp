@@ -8,8 +8,8 @@
 #include "engine/frame.h"
 #include "engine/graphics/render_device.h"
 #include "engine/storage/prefs.h"
-#include "platform/openal_device.h"
 #include "platform/gles/gles_renderer.h"
+#include "platform/openal_device.h"
 #include "platform/window.h"
 
 namespace Kestrune {

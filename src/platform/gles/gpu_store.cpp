@@ -90,7 +90,8 @@ void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, picture.name);
     glBindSampler(unit, _samplers[int(sampling)]);
-    if (!texture->view() && std::exchange(picture.revision, texture->revision()) != texture->revision()) Upload(*texture);
+    if (!texture->view() && std::exchange(picture.revision, texture->revision()) != texture->revision())
+        Upload(*texture);
 }
 
 GpuStore::Picture& GpuStore::PictureOf(const std::shared_ptr<const Texture>& texture) {

@@ -75,7 +75,8 @@ void Painter::Submit(const Draw& draw, Shader shader, unsigned features, std::si
     const Programs::Program& program = _programs.Use(shader, features);
     glUniform4f(program.material, material.mainTextureOffset.x, -material.mainTextureOffset.y, material.sheen,
                 material.detailTiling);
-    if (features & skinned) glUniformMatrix3x4fv(program.joints, GLsizei(draw.joints.size()), false, &draw.joints[0][0].x);
+    if (features & skinned)
+        glUniformMatrix3x4fv(program.joints, GLsizei(draw.joints.size()), false, &draw.joints[0][0].x);
     Enable(GL_CULL_FACE, !material.doubleSided);
 
     store.Bind(draw.mesh);
