@@ -1,4 +1,4 @@
-"""The ground's fine pattern, which repeats: red is grass, green is earth and blue is cobbles, each about mid-grey."""
+"""The repeating patterns of the ground, near and far."""
 import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage, spatial
@@ -50,6 +50,18 @@ def _cobbles(rng):
 
 
 def image():
+    """The fine pattern: red is grass, green is earth and blue is cobbles, each about mid-grey."""
     layers = [painter(np.random.default_rng(seed)) for seed, painter in enumerate((_grass, _earth, _cobbles))]
     centred = np.dstack([layer - layer.mean() + .5 for layer in layers])
     return Image.fromarray((np.clip(centred, 0, 1) * 255).astype(np.uint8))
+
+
+def fields():
+    """A patchwork of hedged fields for the far hills."""
+    rng = np.random.default_rng(5)
+    crops = np.array([(126, 174, 68), (104, 158, 62), (150, 186, 78), (116, 168, 70), (208, 192, 96), (170, 192, 84), (92, 146, 62)])
+    seeds = (np.array(list(np.ndindex(7, 7))) + rng.uniform(.15, .85, (49, 2))) * SIZE / 7
+    distance, nearest = spatial.cKDTree(seeds, boxsize=SIZE).query(np.stack(np.mgrid[:SIZE, :SIZE], -1), 2, p=4)
+    hedge = np.clip(3.2 + _noise(rng, 1.5) * .9 - (distance[..., 1] - distance[..., 0]), 0, 1)[..., None]
+    colour = crops[rng.integers(len(crops), size=49)][nearest[..., 0]] * (1 + .025 * _noise(rng, 8)[..., None])
+    return Image.fromarray((colour * (1 - hedge) + hedge * (62, 110, 56)).astype(np.uint8))

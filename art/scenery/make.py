@@ -79,6 +79,7 @@ def main():
     trim.image().save(TEXTURES / "trim.png", optimize=True)
     cutout_sheet().save(TEXTURES / "cutouts.png", optimize=True)
     ground.image().save(TEXTURES / "ground.png", optimize=True)
+    ground.fields().save(TEXTURES / "fields.png", optimize=True)
     with ProcessPoolExecutor(3) as pool:
         lines = [f'  "{name}": {json.dumps(entry)}' for name, entry in zip(PROPS, pool.map(export, PROPS))]
     (ASSETS / "data").mkdir(exist_ok=True)

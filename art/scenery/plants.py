@@ -50,12 +50,13 @@ def clump(m, picture, width, height, cards=3, spread=0., colour=P.UNTINTED, base
     "daisies": dict(picture="daisies", height=.5), "poppies": dict(picture="poppies", height=.62),
     "buttercups": dict(picture="buttercups", height=.48), "lupins": dict(picture="lupins", height=.95)})
 def flowers(m, picture, height):
-    clump(m, picture, height * 1.15, height, 4, .4)
+    clump(m, picture, height * 1.15, height, 9, .75)
 
 
 @prop(30, shadow=False, baked=False)
 def grass_tuft(m):
-    clump(m, "grass", .75, .4, 3, .4, lambda p: P.mix(P.paint("6fa03e"), P.paint("b4d05c"), p[:, 1] / .4))
+    """Pale, to be tinted like the ground it stands on."""
+    clump(m, "grass", .7, .34, 12, 1.1, lambda p: P.mix(P.paint("d0d6d0"), P.UNTINTED, p[:, 1] / .3))
 
 
 @prop(90, shadow=False, baked=False)

@@ -31,8 +31,19 @@ void PaintLanes(Landscape& land, const FarmLayout& farm) {
     paint.Fill(Oval(Near(farm.kennels[1], {0, 5}), {17, 8}), Surface::sand);
     paint.Lane({Near(farm.kennels[1], {0, 8}), Near(farm.kennels[1], {2, 28})}, 6);
 
-    const Path yard = Curved({{0, 72}, {50, 70}, {66, 48}, {72, 14}, {78, -20}, {54, -44}, {0, -52}, {-50, -52},
-                              {-78, -22}, {-74, 14}, {-72, 48}, {-50, 70}, {0, 72}});
+    const Path yard = Curved({{0, 72},
+                              {50, 70},
+                              {66, 48},
+                              {72, 14},
+                              {78, -20},
+                              {54, -44},
+                              {0, -52},
+                              {-50, -52},
+                              {-78, -22},
+                              {-74, 14},
+                              {-72, 48},
+                              {-50, 70},
+                              {0, 72}});
     paint.Fill(yard, Surface::earth);
     paint.Fill(Oval({0, 2}, {36, 36}), Surface::cobbles);
     paint.Fill(Box({0, 60}, {100, 24}), Surface::cobbles);
@@ -40,7 +51,8 @@ void PaintLanes(Landscape& land, const FarmLayout& farm) {
     paint.Lane({Near(farm.officeDoor, {0, -4}), {28, 14}}, 9, Surface::cobbles);
     paint.Fill(Box(Near(farm.washStand, {0, 6}), {17, 15}, farm.washStand.yaw), Surface::cobbles);
     paint.Lane({{0, 2}}, 21, Surface::grass);
-    for (const auto& [from, to] : farm.links) paint.Reserve({OnMap(farm.waypoints[from]), OnMap(farm.waypoints[to])}, 8);
+    for (const auto& [from, to] : farm.links)
+        paint.Reserve({OnMap(farm.waypoints[from]), OnMap(farm.waypoints[to])}, 8);
     for (const Spot& spot : farm.standingSpots) paint.Reserve({OnMap(spot.position)}, 10);
 }
 
@@ -107,7 +119,8 @@ void BuildGateways(Landscape& land, const FarmLayout& farm) {
     land.paint().Stripes(arena, 90, 4, 0.025f);
     land.paint().Shade(Curved(Box(middle, {104, 72})), 4, -0.07f);
     Place(land, "training_arch", farm.trainingArch);
-    land.Run("white_fence", {{-174, -26}, {-118, -26}, {-118, -138}, {-262, -138}, {-262, -26}, {-206, -26}}, kJumpable);
+    land.Run("white_fence", {{-174, -26}, {-118, -26}, {-118, -138}, {-262, -138}, {-262, -26}, {-206, -26}},
+             kJumpable);
     for (Vec2 at : {Vec2(-150, -84), Vec2(-230, -84)}) {
         land.Place("wings_slatted_blue", at);
         land.Place("pole_blue", at, 0, {.lift = 1.8f, .footing = Footing::none});
@@ -116,8 +129,10 @@ void BuildGateways(Landscape& land, const FarmLayout& farm) {
 }
 
 void BuildPaddocks(Landscape& land) {
-    land.Run("white_fence", {{24, -116}, {24, -100}, {130, -92}, {214, -110}, {220, -250}, {24, -262}, {24, -148}}, kJumpable);
-    land.Run("white_fence", {{-24, -186}, {-24, -160}, {-240, -164}, {-250, -300}, {-32, -306}, {-24, -218}}, kJumpable);
+    land.Run("white_fence", {{24, -116}, {24, -100}, {130, -92}, {214, -110}, {220, -250}, {24, -262}, {24, -148}},
+             kJumpable);
+    land.Run("white_fence", {{-24, -186}, {-24, -160}, {-240, -164}, {-250, -300}, {-32, -306}, {-24, -218}},
+             kJumpable);
     land.paint().Lane({{0, -132}, {40, -132}}, 13);
     land.paint().Lane({{0, -202}, {-38, -202}}, 13);
     land.paint().Stripes({{26, -102}, {130, -94}, {212, -112}, {218, -248}, {26, -260}}, 0, 16, 0.05f);
@@ -126,7 +141,8 @@ void BuildPaddocks(Landscape& land) {
     land.Place("water_trough", {-80, -168}, 180);
     land.Place("oak_golden", {150, -212}, 0, {.scale = 1.25f});
     land.Place("oak", {-170, -236}, 70, {.scale = 1.35f});
-    for (float side : {-1.f, 1.f}) land.Row("poplar", Shifted(Curved({{0, -240}, {-8, -320}, {-25, -400}}), side * 17), 40);
+    for (float side : {-1.f, 1.f})
+        land.Row("poplar", Shifted(Curved({{0, -240}, {-8, -320}, {-25, -400}}), side * 17), 40);
 
     const Path orchard = Box({10, 190}, {230, 130});
     land.paint().Stripes(orchard, 0, 22, 0.05f);
@@ -189,8 +205,10 @@ void BuildFields(Landscape& land, const FarmLayout& farm) {
     land.Run("stone_wall", Curved({{-200, 330}, {-110, 310}, {0, 322}, {110, 310}}), kJumpable);
     land.Run("rail_fence", Curved({{-60, -500}, {-170, -520}, {-290, -500}}), kJumpable);
 
-    land.Scatter(Oval({-170, 210}, {50, 90}), {.props = {"lupins"}, .spacing = 11, .clearance = 2, .patchiness = 0.3f, .detail = Detail::medium});
-    land.Scatter(Oval({130, -335}, {110, 55}), {.props = {"poppies"}, .spacing = 10, .clearance = 2, .patchiness = 0.2f, .detail = Detail::medium});
+    land.Scatter(Oval({-170, 210}, {50, 90}),
+                 {.props = {"lupins"}, .spacing = 11, .clearance = 2, .patchiness = 0.3f, .detail = Detail::medium});
+    land.Scatter(Oval({130, -335}, {110, 55}),
+                 {.props = {"poppies"}, .spacing = 10, .clearance = 2, .patchiness = 0.2f, .detail = Detail::medium});
 }
 
 void PlantWoods(Landscape& land, const FarmLayout& farm) {
@@ -214,12 +232,13 @@ void PlantWoods(Landscape& land, const FarmLayout& farm) {
     land.Scatter(pineWood, {.props = {"pine"}, .spacing = 42, .clearance = 10, .scale = {0.9f, 1.4f}});
 
     const auto outOfYard = [](Vec2 at) { return Length((at - Vec2(-10, -10)) / Vec2(300, 330)) > 1; };
-    land.Scatter(farm.boundary, {.props = {"oak", "oak", "oak_golden", "birch"},
-                                 .spacing = 66,
-                                 .clearance = 14,
-                                 .patchiness = 0.55f,
-                                 .scale = {0.9f, 1.35f},
-                                 .where = [&](Vec2 at) { return outOfYard(at) && Length(at - OnMap(farm.windmill.position)) > 120; }});
+    land.Scatter(farm.boundary,
+                 {.props = {"oak", "oak", "oak_golden", "birch"},
+                  .spacing = 66,
+                  .clearance = 14,
+                  .patchiness = 0.55f,
+                  .scale = {0.9f, 1.35f},
+                  .where = [&](Vec2 at) { return outOfYard(at) && Length(at - OnMap(farm.windmill.position)) > 120; }});
     land.Scatter(farm.boundary, {.props = {"bush", "bush", "bush", "flowering_bush", "rock"},
                                  .spacing = 50,
                                  .patchiness = 0.5f,

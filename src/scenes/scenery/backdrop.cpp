@@ -7,21 +7,19 @@ namespace {
 
 constexpr Vec2 kWindmill{150, 400};
 
-Landscape BackdropLand(Daylight daylight) {
+Landscape BackdropLand(TimeOfDay timeOfDay) {
     const auto height = [](Vec2 at) {
         const float hill = 40 * SmoothStep(280, 0, Length(at - kWindmill));
         return (10 + 12 * Noise(at, 400, 1) + hill) * SmoothStep(130, 340, Length(at));
     };
     Landscape land(Terrain({{-440, -300}, {880, 880}}, height, 22));
-    land.daylight = daylight;
+    land.timeOfDay = timeOfDay;
     land.Windmill(kWindmill, 195);
     return land;
 }
 
 LandscapeObjects PlantAndFinish(Landscape& land) {
-    const auto inBackground = [](Vec2 at) {
-        return Length(at) > 150 && DistanceToSegment(at, {0, 0}, kWindmill) > 50;
-    };
+    const auto inBackground = [](Vec2 at) { return Length(at) > 150 && DistanceToSegment(at, {0, 0}, kWindmill) > 50; };
     land.Scatter(Box({0, 140}, {860, 860}), {.props = {"oak", "oak", "oak_golden", "birch", "poplar", "pine"},
                                              .spacing = 44,
                                              .patchiness = 0.45f,
@@ -34,8 +32,8 @@ LandscapeObjects PlantAndFinish(Landscape& land) {
 
 }  // namespace
 
-LandscapeObjects BuildYardBackdrop(Daylight daylight) {
-    Landscape land = BackdropLand(daylight);
+LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay) {
+    Landscape land = BackdropLand(timeOfDay);
     GroundPaint& paint = land.paint();
     paint.Lane(Curved({{0, 0}, {22, 60}, {40, 130}, {110, 240}, {140, 380}}), 15);
     paint.Fill(Curved({{0, -50}, {-60, -20}, {-84, 40}, {-20, 84}, {22, 44}, {44, 0}, {0, -50}}), Surface::earth);
@@ -59,8 +57,8 @@ LandscapeObjects BuildYardBackdrop(Daylight daylight) {
     return PlantAndFinish(land);
 }
 
-LandscapeObjects BuildMeadowBackdrop(Daylight daylight) {
-    Landscape land = BackdropLand(daylight);
+LandscapeObjects BuildMeadowBackdrop(TimeOfDay timeOfDay) {
+    Landscape land = BackdropLand(timeOfDay);
     land.paint().Lane({{0, -30}, {0, 0}}, 34, Surface::grass);
     land.Run("white_fence", Curved({{-90, -30}, {-66, 26}, {0, 46}, {66, 26}, {90, -30}}));
     land.Row("lupins", Curved({{-60, 24}, {0, 42}, {60, 24}}), 17);
@@ -73,7 +71,7 @@ LandscapeObjects BuildMeadowBackdrop(Daylight daylight) {
 }
 
 Object& BuildStableBackdrop() {
-    SetDaylight(Daylight::morning);
+    SetDaylight(TimeOfDay::morning);
     Object& stable = CreateProp("stable_interior");
     stable.SetPosition({0, -0.1f, 2}).SetRotation(Euler(0, 180, 0));
     return stable;

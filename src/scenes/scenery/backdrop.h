@@ -7,9 +7,9 @@
 namespace Kestrune {
 
 /// A cobbled yard before the stable and the barn, with meadows and the windmill behind.
-LandscapeObjects BuildYardBackdrop(Daylight daylight = Daylight::morning);
+LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay = TimeOfDay::morning);
 /// A flowering paddock with a white fence and blossoming trees.
-LandscapeObjects BuildMeadowBackdrop(Daylight daylight = Daylight::morning);
+LandscapeObjects BuildMeadowBackdrop(TimeOfDay timeOfDay = TimeOfDay::morning);
 /// The aisle inside the stable, before a row of stalls. Here the clear ground reaches only 6 units toward +z.
 Object& BuildStableBackdrop();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,13 +10,14 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "scenes/scenery/ground_paint.h"
+#include "scenes/scenery/props.h"
 #include "scenes/scenery/terrain.h"
+#include "scenes/scenery/time_of_day.h"
 
 namespace Kestrune {
 
 class Object;
-
-enum class Daylight { morning, noon, evening };
+class Scenery;
 
 /// The lowest detail level at which a prop is kept.
 enum class Detail { low, medium, high };
@@ -73,7 +75,7 @@ public:
     GroundPaint& paint() { return _paint; }
     Object& root() const { return *_objects.root; }
 
-    Daylight daylight = Daylight::morning;
+    TimeOfDay timeOfDay = TimeOfDay::morning;
     Color lushGrass = Color::Hex(0x62a03e);  ///< The grass wanders between these two.
     Color dryGrass = Color::Hex(0x9cbe4c);
 
@@ -107,11 +109,16 @@ public:
 private:
     struct Tinted {
         Path outline;
+        Rect bounds;
         Color colour;
     };
 
-    void Draw(std::string_view prop, const Mat4& matrix, Detail detail);
+    void Draw(const PropKind& kind, const Mat4& matrix, Detail detail, Color tint = kWhite);
+    void Settle(const PropKind& kind, Vec3 position, float yaw, const Placing& how);
+    void LayLeg(const PropKind& kind, const Path& leg, const Placing& how);
     Object& AddBox(std::string_view name, Vec3 centre, Quat rotation, Vec3 size, Footing footing);
+    /// Calls `plant` for spots of a shaken grid that suit `what`.
+    void ForEachSpot(const Path& outline, const Scattering& what, const std::function<void(Vec2)>& plant);
     Color GrassAt(Vec2 point) const;
 
     Terrain _terrain;
@@ -119,13 +126,8 @@ private:
     RandomSource _random;
     LandscapeObjects _objects;
     Ref<Object> _colliders;
+    std::array<Ref<Scenery>, 3> _sceneries;  ///< By `Detail`.
     std::vector<Tinted> _tints;
 };
-
-/// One prop as an object of its own, without colliders, for what moves or is switched: a pole, a turning arm.
-Object& CreateProp(std::string_view prop, Object* parent = nullptr);
-
-/// Sets the scene's sun, sky and haze. `Landscape::Finish` does so itself.
-void SetDaylight(Daylight daylight);
 
 }  // namespace Kestrune
