@@ -6,7 +6,7 @@ import numpy as np
 
 from common.space import MIRROR, lerp, rotation, rotation_between, spline, unit, vec
 
-from .skeleton import (BIT_RING, FORELEG, HIND_LEG, MANE, NECK, PARENT, REIN, REST, SIDES, STIRRUP_BAR,
+from .skeleton import (BIT_RING, EYE_TURN, FORELEG, HIND_LEG, MANE, NECK, PARENT, REIN, REST, SIDES, STIRRUP_BAR,
                        STIRRUP_TREAD, TAIL, TOE)
 
 LEGS = ("LH", "RH", "LF", "RF")
@@ -176,14 +176,16 @@ class Pose:
         self._set("jaw", rotation(s.jaw, s.chew))
         for (side, sign), back in zip(SIDES, s.ears):
             self._set(f"ear.{side}", rotation(-32 * back, 0, -10 * back * sign) @ rotation(yaw=95 * back * sign))
-            self._set(f"eyelid.{side}", rotation(yaw=-22 * sign) @ rotation(roll=-75 * s.blink * sign)
-                      @ rotation(yaw=22 * sign))
+            closing, mirror = EYE_TURN @ rotation(roll=-58 * s.blink) @ EYE_TURN.T, np.diag([sign, 1, 1])
+            self._set(f"eyelid.{side}", mirror @ closing @ mirror)
 
     def _hair(self):
         s = self.stance
         self._set("forelock", rotation(-s.forelock))
-        for joint, lift in zip(MANE, s.mane):
-            self._set(joint, rotation(0.5 * lift) @ rotation(roll=-lift))
+        for side, sign in SIDES:
+            for joint, lift, slope in zip(MANE, s.mane, (42, 33, 10)):
+                crest = rotation(-slope)
+                self._set(f"{joint}.{side}", crest @ rotation(0.9 * lift, 0, lift * sign) @ crest.T)
         for joint, lift, sway in zip(TAIL, s.tail_lift, s.tail_sway):
             self._set(joint)
             hanging = rotation(roll=sway) if joint != TAIL[0] else rotation(yaw=-sway)

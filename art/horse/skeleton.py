@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from common.space import MIRROR, vec
+from common.space import MIRROR, rotation, vec
 
 SIDES = (("L", 1.0), ("R", -1.0))
 NECK = ("neck", "neck1", "neck2")
 TAIL = ("tail1", "tail2", "tail3", "tail4", "tail5")
-MANE = ("mane1", "mane2", "mane3", "mane4")
+MANE = ("mane1", "mane2", "mane3")
 FORELEG = ("scapula", "arm", "forearm", "fore_cannon", "fore_pastern", "fore_hoof")
 HIND_LEG = ("thigh", "gaskin", "hind_cannon", "hind_pastern", "hind_hoof")
 REIN = ("rein1", "rein2", "rein3", "rein4", "rein5")
@@ -22,7 +22,8 @@ def on_head(along, out, side=0.0):
     return HEAD_ORIGIN + along * HEAD_ALONG + out * HEAD_OUT + vec(side, 0, 0)
 
 
-EYE = on_head(0.200, -0.022, 0.083)
+EYE = on_head(0.195, -0.022, 0.078)
+EYE_TURN = rotation(20, -20)  # the left eye looks along its x, and its corners lie on its z
 BIT_RING = on_head(0.520, -0.098, 0.064)
 SEAT = vec(0, 1.645, 0.08)  # the deepest point of the saddle's seat
 STIRRUP_BAR = vec(0.15, 1.56, 0.25)
@@ -42,10 +43,6 @@ CENTRE_JOINTS = [
     ("head", "neck2", (0, 1.99, 1.18)),
     ("jaw", "head", on_head(0.20, -0.12)),
     ("forelock", "head", on_head(0.0, 0.03)),
-    ("mane1", "spine3", (0, 1.70, 0.48)),
-    ("mane2", "neck", (0, 1.85, 0.68)),
-    ("mane3", "neck1", (0, 2.00, 0.88)),
-    ("mane4", "neck2", (0, 2.08, 1.08)),
     ("tail1", "hips", (0, 1.55, -0.76)),
     ("tail2", "tail1", (0, 1.50, -0.92)),
     ("tail3", "tail2", (0, 1.30, -1.02)),
@@ -55,6 +52,9 @@ CENTRE_JOINTS = [
 LEFT_JOINTS = [
     ("ear", "head", on_head(0.035, -0.012, 0.058)),
     ("eyelid", "head", EYE),
+    ("mane1", "neck", (0.01, 1.82, 0.60)),
+    ("mane2", "neck1", (0.01, 2.00, 0.82)),
+    ("mane3", "neck2", (0.01, 2.09, 1.04)),
     ("scapula", "spine3", (0.14, 1.52, 0.46)),
     ("arm", "scapula", (0.14, 1.22, 0.72)),
     ("forearm", "arm", (0.14, 0.96, 0.51)),

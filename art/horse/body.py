@@ -1,0 +1,103 @@
+"""The body's meshes: the sculpted skin, with ears, eyes and lids set into it. Both sides share their texels."""
+
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+from common.mesh import Mesh, join, sheet
+from common.space import keyed, lerp, rotation, smoothstep, unit
+
+from . import skin
+from .skeleton import EYE, EYE_TURN, REST
+
+SKIN_TRIANGLES = (4300, 1500, 440)
+SKIN_ROWS = 0.89  # the share of the texture's height that the skin takes
+# left, top, width, height in the texture
+PATCHES = {"ear": (0.01, 0.90, 0.14, 0.09), "inner ear": (0.17, 0.90, 0.14, 0.09), "eye": (0.33, 0.90, 0.09, 0.09),
+           "upper lid": (0.44, 0.90, 0.09, 0.09), "lower lid": (0.55, 0.90, 0.09, 0.09)}
+EYE_RADIUS = 0.0265
+EAR_LENGTH = 0.175
+EAR_TURN = rotation(roll=-13) @ rotation(14) @ rotation(yaw=32)
+
+
+def left_skins(volume):
+    """The left half of the skin at each level of detail."""
+    dense = volume.left_surface()
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = Path(folder) / "dense.npz", Path(folder) / "thin.npz"
+        np.savez(source, points=dense.points, faces=dense.faces, triangles=np.array(SKIN_TRIANGLES) // 2)
+        subprocess.run(["blender", "-b", "--factory-startup", "-t", "2", "--python-exit-code", "1", "-P",
+                        Path(__file__).with_name("retopology.py"), "--", source, result], check=True,
+                       stdout=subprocess.DEVNULL)
+        thin = dict(np.load(result))
+    skins = []
+    for level in range(len(SKIN_TRIANGLES)):
+        corners, faces = np.unique(np.c_[thin[f"points{level}"], thin[f"uvs{level}"]].round(6), axis=0, return_inverse=True)
+        points = corners[:, :3]
+        points[points[:, 0] < (0.002, 0.004, 0.008)[level], 0] = 0
+        fine = smoothstep(1.1, 1.25, points[:, 2:]) + smoothstep(0.75, 0.6, points[:, 1:2])
+        normals = lerp(volume.normals(points, 0.012), volume.normals(points, 0.005), fine * (level == 0))
+        skins.append(Mesh(points, faces, unit(normals), corners[:, 3:] * (1, SKIN_ROWS)))
+    return skins
+
+
+def _in_patch(mesh, name):
+    left, top, width, height = PATCHES[name]
+    return mesh.having(uvs=mesh.uvs * (width, height) + (left, top))
+
+
+def ear_grid(rows, columns, depth=1.0, swell=0.0):
+    """A leaf rolled into a tube at its base; rows run up to the tip. `depth` below 1 gives its lining."""
+    t = np.linspace(0, 1, rows)[:, None] ** 0.85
+    radius = keyed(t, (0, 0.025), (0.2, 0.027), (0.48, 0.033), (0.78, 0.022), (0.93, 0.010), (1, 0.0)) + swell
+    wrap = np.radians(keyed(t, (0, 178), (0.2, 158), (0.48, 112), (1, 80)))
+    angle = wrap * np.linspace(-1, 1, columns)
+    x, z = radius * np.sin(angle), -radius * lerp(np.cos(wrap), np.cos(angle), depth)
+    x = x * lerp(depth, 1, np.abs(np.linspace(-1, 1, columns)) ** 4) - 0.012 * t ** 3
+    grid = np.stack([x, np.broadcast_to((EAR_LENGTH + 0.02 + swell) * t - 0.02, x.shape), z - 0.006 * np.sin(np.pi * t)], axis=2)
+    return grid @ EAR_TURN.T + REST["ear.L"]
+
+
+def _eye_shell(radius, lowest, highest, rows, columns):
+    """Part of a ball between two hinged edges, given as degrees above the line of sight."""
+    lift, corner = np.meshgrid(np.radians(np.linspace(highest, lowest, rows)), np.radians(np.linspace(90, -90, columns)),
+                               indexing="ij")
+    ball = np.stack([np.cos(corner) * np.cos(lift), np.cos(corner) * np.sin(lift), 1.08 * np.sin(corner)], axis=2)
+    shell = sheet(EYE + radius * ball @ EYE_TURN.T).flipped()
+    return shell.having(normals=unit(shell.points - EYE))
+
+
+def left_features(level):
+    """Ear, eye and lids by name, with the joint that moves each."""
+    rows, columns = ((7, 7), (4, 4), (3, 3))[level]
+    parts = {"ear": (sheet(ear_grid(rows, columns)).flipped(), "ear"),
+             "inner ear": (sheet(ear_grid(rows, max(3, columns - 2), 0.72)), "ear")}
+    if level < 2:
+        parts["eye"] = (_eye_shell(EYE_RADIUS, -45, 50, (5, 3)[level], (7, 5)[level]), None)
+    if level == 0:
+        parts["upper lid"] = (_eye_shell(EYE_RADIUS + 0.0025, 27, 115, 4, 7), "eyelid")
+        parts["lower lid"] = (_eye_shell(EYE_RADIUS + 0.0015, -80, -33, 2, 7), None)
+    return {name: (_in_patch(mesh, name), joint) for name, (mesh, joint) in parts.items()}
+
+
+def on_both_sides(mesh, joint=None):
+    """A left part of the head and its mirror image, moved by a paired joint or else by the head."""
+    def weighted(part, side):
+        weights = np.tile(skin.rigid(f"{joint}.{side}" if joint else "head"), (len(part.points), 1))
+        if joint == "ear":
+            rooted = smoothstep(0.02, -0.015, (mesh.points - REST["ear.L"]) @ EAR_TURN[:, 1])
+            weights = skin.mix(weights, skin.rigid("head"), rooted)
+        return part.having(weights=weights)
+
+    return join([weighted(mesh, "L"), weighted(mesh.mirrored(), "R")])
+
+
+def whole_skin(left, level):
+    whole = join([left, left.mirrored()])
+    return whole.having(weights=skin.relaxed(whole, skin.body_weights(whole.points), (5, 2, 0)[level]))
+
+
+def whole_body(whole, level):
+    return join([whole, *(on_both_sides(mesh, joint) for mesh, joint in left_features(level).values())])
