@@ -12,12 +12,12 @@ from common.space import keyed, lerp, rotation, smoothstep, unit
 from . import skin
 from .skeleton import EYE, EYE_TURN, REST
 
-SKIN_TRIANGLES = (4300, 1500, 440)
+SKIN_TRIANGLES = (4400, 1500, 440)
 SKIN_ROWS = 0.89  # the share of the texture's height that the skin takes
 # left, top, width, height in the texture
 PATCHES = {"ear": (0.01, 0.90, 0.14, 0.09), "inner ear": (0.17, 0.90, 0.14, 0.09), "eye": (0.33, 0.90, 0.09, 0.09),
            "upper lid": (0.44, 0.90, 0.09, 0.09), "lower lid": (0.55, 0.90, 0.09, 0.09)}
-EYE_RADIUS = 0.0265
+EYE_RADIUS = 0.029
 EAR_LENGTH = 0.175
 EAR_TURN = rotation(roll=-13) @ rotation(14) @ rotation(yaw=32)
 
@@ -51,7 +51,7 @@ def _in_patch(mesh, name):
 def ear_grid(rows, columns, depth=1.0, swell=0.0):
     """A leaf rolled into a tube at its base; rows run up to the tip. `depth` below 1 gives its lining."""
     t = np.linspace(0, 1, rows)[:, None] ** 0.85
-    radius = keyed(t, (0, 0.025), (0.2, 0.027), (0.48, 0.033), (0.78, 0.022), (0.93, 0.010), (1, 0.0)) + swell
+    radius = keyed(t, (0, 0.027), (0.2, 0.030), (0.48, 0.036), (0.78, 0.025), (0.93, 0.011), (1, 0.0)) + swell
     wrap = np.radians(keyed(t, (0, 178), (0.2, 158), (0.48, 112), (1, 80)))
     angle = wrap * np.linspace(-1, 1, columns)
     x, z = radius * np.sin(angle), -radius * lerp(np.cos(wrap), np.cos(angle), depth)
@@ -75,10 +75,10 @@ def left_features(level):
     parts = {"ear": (sheet(ear_grid(rows, columns)).flipped(), "ear"),
              "inner ear": (sheet(ear_grid(rows, max(3, columns - 2), 0.72)), "ear")}
     if level < 2:
-        parts["eye"] = (_eye_shell(EYE_RADIUS, -45, 50, (5, 3)[level], (7, 5)[level]), None)
+        parts["eye"] = (_eye_shell(EYE_RADIUS, -50, 50, (5, 3)[level], (7, 5)[level]), None)
     if level == 0:
-        parts["upper lid"] = (_eye_shell(EYE_RADIUS + 0.0025, 27, 115, 4, 7), "eyelid")
-        parts["lower lid"] = (_eye_shell(EYE_RADIUS + 0.0015, -80, -33, 2, 7), None)
+        parts["upper lid"] = (_eye_shell(EYE_RADIUS + 0.0025, 30, 115, 4, 7), "eyelid")
+        parts["lower lid"] = (_eye_shell(EYE_RADIUS + 0.0015, -80, -36, 2, 7), None)
     return {name: (_in_patch(mesh, name), joint) for name, (mesh, joint) in parts.items()}
 
 

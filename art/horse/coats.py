@@ -8,7 +8,7 @@ from scipy import ndimage
 from scipy.spatial import cKDTree
 
 from common.mesh import join
-from common.raster import Texels, to_image
+from common.raster import Texels
 from common.sculpt import along_line, ball, stroke
 from common.space import lerp, rgb, smoothstep, unit, vec
 
@@ -31,7 +31,7 @@ class Coat:
 
 
 COATS = {
-    "01": Coat("chestnut", "b8622b", "974620", "d18c4e", "a5592b", "5a3a2e", 0.05),
+    "01": Coat("chestnut", "ab5f31", "8c4726", "c4854f", "9a5630", "463330", 0.03),
     "02": Coat("bay", "94481f", "68301a", "b56c35", "211a19", "2a2020", 0.07),
     "03": Coat("palomino", "dfae62", "cb9248", "efd39c", "dcb679", "6e5a50", 0.09),
     "04": Coat("strawberry roan", "a55a38", "8c472c", "b8754e", "874428", "4a342e", 0.0, "roan"),
@@ -84,7 +84,7 @@ class Painter:
                 + 0.5 * stroke(self.p[:, [2, 1]], [(0.36, 1.16), (0.36, 0.88)], 0.06)
                 + 0.5 * smoothstep(0, -0.8, self.n[:, 0]) * smoothstep(0.6, 0.9, y) * (1 - self.on_head))
         colour = paint(colour, rgb(coat.soft), soft)
-        colour *= 1 + coat.dapples * (self.dapples[:, None] - 0.5) * self._barrel()[:, None] * 1.4
+        colour *= 1 + coat.dapples * (self.dapples[:, None] - 0.5) * self._barrel()[:, None] * 0.8
         if coat.pattern == "dapple":
             colour = self._dapple_grey(colour)
         if coat.pattern == "roan":
@@ -133,11 +133,11 @@ class Painter:
         tree, free = cKDTree(candidates), np.ones(len(candidates), bool)
         for i in range(len(candidates)):
             if free[i]:
-                free[tree.query_ball_point(candidates[i], 0.047)] = False
+                free[tree.query_ball_point(candidates[i], 0.052)] = False
                 free[i] = True
         wobble = np.stack([noise(self.p, 0.014, seed) for seed in (9, 10, 11)], axis=1)
         distances, _ = cKDTree(candidates[free]).query(self.p + 0.005 * wobble, 2)
-        return smoothstep(0.0, 0.024, distances[:, 1] - distances[:, 0]) * smoothstep(0.05, 0.012, distances[:, 0])
+        return smoothstep(0.036, 0.010, distances[:, 0] + 0.004 * noise(self.p, 0.05, 18))
 
     def _dapple_grey(self, colour):
         y, z = self.p[:, 1], self.p[:, 2]
@@ -159,8 +159,8 @@ class Painter:
         h, dark = self.head, rgb(coat.muzzle)
         colour = paint(colour, dark, 0.92 * smoothstep(0.44, 0.57, h[:, 2] - 0.15 * h[:, 1] - 0.01) * self.on_head)
         eye = (self.p - EYE) @ EYE_TURN
-        colour = paint(colour, dark * 0.8, 0.85 * smoothstep(0.05, 0.024, np.linalg.norm(eye * (0.6, 1.35, 0.9), axis=1)))
-        nostril = ball(h, anatomy.NOSTRIL, (0.014, 0.025, 0.028), anatomy.NOSTRIL_TURN)
+        colour = paint(colour, dark * 0.8, 0.85 * smoothstep(0.054, 0.028, np.linalg.norm(eye * (0.6, 1.35, 0.9), axis=1)))
+        nostril = ball(h, anatomy.NOSTRIL, (0.0135, 0.028, 0.027), anatomy.NOSTRIL_TURN)
         colour = paint(colour, dark * 1.3, 0.6 * smoothstep(0.012, 0.005, nostril))
         colour = paint(colour, rgb("140d0d"), smoothstep(0.003, -0.002, nostril))
         colour = paint(colour, rgb("140d0d"), 1.3 * stroke(h[:, [2, 1]], anatomy.MOUTH, 0.003))
@@ -197,18 +197,3 @@ class Painter:
     def _patch_uv(self, name):
         left, top, width, height = body.PATCHES[name]
         return ((self.uv - (left, top)) / (width, height)).T
-
-
-BLAZE_AREA = (0.07, 0.64)  # half width, and length from the poll
-
-
-def blaze():
-    """The head marking, seen square to the forehead."""
-    side, along = np.meshgrid(np.linspace(-1, 1, 128) * BLAZE_AREA[0], np.linspace(0, 1, 256) * BLAZE_AREA[1])
-    places = np.c_[side.ravel(), along.ravel(), np.zeros(side.size)]
-    width = np.interp(along, (0.09, 0.135, 0.18, 0.25, 0.36, 0.48, 0.56, 0.60, 0.62),
-                      (-0.006, 0.020, 0.037, 0.019, 0.013, 0.019, 0.021, 0.012, -0.008))
-    ragged = (0.0028 * noise(places, 0.022, 16) + 0.0012 * noise(places * (1, 0.4, 1), 0.003, 17)).reshape(side.shape)
-    cover = smoothstep(0.0015, -0.0015, np.abs(side - 0.003 * np.sin(along * 14)) + ragged - width)
-    colour = lerp(WHITE_HAIR, rgb("dfb5a8"), smoothstep(0.53, 0.61, along)[..., None])
-    return to_image(np.dstack([colour, cover]))

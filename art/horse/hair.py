@@ -12,9 +12,9 @@ from .skeleton import HEAD_ALONG, HEAD_OUT, MANE, SIDES, TAIL, on_head
 
 LOCK_KINDS = 4  # side by side in the texture
 # height, forward, half width, half depth
-TAIL_LINE = [(1.545, -0.74, 0.030, 0.028), (1.545, -0.85, 0.042, 0.036), (1.46, -0.955, 0.056, 0.048),
-             (1.28, -1.02, 0.076, 0.066), (1.05, -1.04, 0.090, 0.082), (0.82, -1.035, 0.084, 0.080),
-             (0.62, -1.02, 0.058, 0.058), (0.45, -1.01, 0.022, 0.024)]
+TAIL_LINE = [(1.545, -0.74, 0.030, 0.028), (1.535, -0.84, 0.046, 0.040), (1.45, -0.935, 0.064, 0.054),
+             (1.28, -0.99, 0.088, 0.074), (1.05, -1.01, 0.104, 0.094), (0.82, -1.015, 0.098, 0.092),
+             (0.62, -1.01, 0.066, 0.066), (0.43, -1.01, 0.024, 0.026)]
 
 
 def strands():
@@ -50,21 +50,21 @@ def _fall(lock):
     return lock.uvs[:, 1]
 
 
-def mane(volume, level):
+def mane(volume, level, grown=1.0):
     random = np.random.default_rng(22)
-    count, rows = ((17, 5), (9, 4), (4, 3))[level]
-    crest = spline([(0, y, z) for z, y in anatomy.CREST[1:]], 200)[16:-10]
+    count, rows = ((18, 5), (9, 4), (4, 3))[level]
+    crest = spline([(0, y, z) for z, y in anatomy.CREST[1:]], 200)[16:-4]
     locks = []
     for (side, sign), longest in zip(SIDES, (0.31, 0.25)):
         for index, place in enumerate(np.linspace(0.02, 0.97, count) + random.uniform(-0.008, 0.008, count)):
             at = int(place * (len(crest) - 2))
             along = unit(crest[at + 1] - crest[at])
-            length = longest * keyed(place, (0, 0.42), (0.25, 0.9), (0.6, 1), (1, 0.62)) * random.uniform(0.85, 1.12)
+            length = grown * longest * keyed(place, (0, 0.42), (0.25, 0.9), (0.6, 1), (1, 0.62)) * random.uniform(0.85, 1.12)
             t = np.linspace(0, 1, rows)[:, None] ** 1.35
             down = unit(np.cross(X, along) * 0.55 - Y + Z * random.uniform(-0.28, -0.08))
             guide = crest[at] + down * length * t + Z * 0.022 * np.sin(5 * t + 1.7 * index) * t
-            guide = guide + X * sign * (0.13 * t ** 0.6 - 0.008)
-            path = volume.onto(guide, (0.024 - 0.010 * t[:, 0]) + 0.007 * (index % 2) + 0.006 * level)
+            guide = guide + X * sign * (0.13 * (grown * t) ** 0.6 - 0.008)
+            path = volume.onto(guide, (0.024 - 0.010 * t[:, 0]) + 0.005 * (index % 2) + 0.006 * level)
             outward = volume.normals(path, 0.012)
             across = along - outward * (outward @ along)[:, None]
             lock = _lock(path, outward, across, 1.85 / count, random, level == 0)
@@ -75,14 +75,14 @@ def mane(volume, level):
     return join(locks)
 
 
-def forelock(volume, level):
+def forelock(volume, level, grown=1.0):
     random = np.random.default_rng(23)
     locks = []
-    for side, length in (((-0.04, 0.15), (0.042, 0.16), (-0.016, 0.215), (0.018, 0.19)), ((-0.02, 0.2), (0.02, 0.18)), ((0, 0.2),))[level]:
+    for side, length in (((-0.058, 0.165), (0.06, 0.18), (-0.028, 0.215), (0.032, 0.225), (0, 0.25)), ((-0.02, 0.2), (0.02, 0.18)), ((0, 0.2),))[level]:
         t = np.linspace(0, 1, (5, 4, 3)[level])[:, None]
-        guide = on_head(-0.045, 0.02) + HEAD_ALONG * (length + 0.045) * t + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
-        path = volume.onto(guide, 0.008 + 0.014 * np.sin(np.pi * t[:, 0] ** 0.7) + 0.02 * (length - 0.12))
-        lock = _lock(path, volume.normals(path, 0.012), X, 0.06 + 0.015 * level, random, level == 0)
+        guide = on_head(-0.045, 0.02) + HEAD_ALONG * (grown * length + 0.045) * t + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
+        path = volume.onto(guide, 0.006 + (0.02 - 0.2 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7) + 0.04 * (length - 0.12))
+        lock = _lock(path, volume.normals(path, 0.012), np.cross(volume.normals(path, 0.012), HEAD_ALONG), 0.065 + 0.015 * level, random, level == 0)
         locks.append(lock.having(weights=skin.chain(_fall(lock), "head", ("forelock", 0.1, 0.7))))
     return join(locks)
 
@@ -108,7 +108,7 @@ def tail(level):
             out = X * np.sin(twist) * radii[at, :1] + behind[at] * np.cos(twist) * radii[at, 1:]
             path = middle[at] + out * lerp(0.75, swell, smoothstep(0, 0.3, t)) + unit(out) * 0.022 * t ** 2
             across = np.cross(unit(out), np.gradient(path, axis=0))
-            parts.append(_lock(path, unit(out), across, (0.075 + 0.02 * tier) * (1 + 0.7 * level), random, level == 0))
+            parts.append(_lock(path, unit(out), across, (0.085 + 0.025 * tier) * (1 + 0.7 * level), random, level == 0))
     whole = join(parts)
     down = np.linalg.norm(whole.points[:, None] - middle, axis=2).argmin(axis=1) / (len(line) - 1)
     return whole.having(weights=skin.chain(down, "hips", (TAIL[0], 0.0, 0.07), (TAIL[1], 0.07, 0.22), (TAIL[2], 0.22, 0.42),

@@ -22,9 +22,9 @@ def on_head(along, out, side=0.0):
     return HEAD_ORIGIN + along * HEAD_ALONG + out * HEAD_OUT + vec(side, 0, 0)
 
 
-EYE = on_head(0.195, -0.022, 0.078)
+EYE = on_head(0.200, -0.026, 0.079)
 EYE_TURN = rotation(20, -20)  # the left eye looks along its x, and its corners lie on its z
-BIT_RING = on_head(0.520, -0.098, 0.064)
+BIT_RING = on_head(0.505, -0.102, 0.062)
 SEAT = vec(0, 1.645, 0.08)  # the deepest point of the saddle's seat
 STIRRUP_BAR = vec(0.15, 1.56, 0.25)
 STIRRUP_TREAD = vec(0.375, 1.07, 0.23)
@@ -44,13 +44,13 @@ CENTRE_JOINTS = [
     ("jaw", "head", on_head(0.20, -0.12)),
     ("forelock", "head", on_head(0.0, 0.03)),
     ("tail1", "hips", (0, 1.55, -0.76)),
-    ("tail2", "tail1", (0, 1.50, -0.92)),
-    ("tail3", "tail2", (0, 1.30, -1.02)),
-    ("tail4", "tail3", (0, 1.04, -1.05)),
-    ("tail5", "tail4", (0, 0.78, -1.05)),
+    ("tail2", "tail1", (0, 1.49, -0.90)),
+    ("tail3", "tail2", (0, 1.30, -0.99)),
+    ("tail4", "tail3", (0, 1.04, -1.01)),
+    ("tail5", "tail4", (0, 0.78, -1.015)),
 ]
 LEFT_JOINTS = [
-    ("ear", "head", on_head(0.035, -0.012, 0.058)),
+    ("ear", "head", on_head(0.035, -0.024, 0.054)),
     ("eyelid", "head", EYE),
     ("mane1", "neck", (0.01, 1.82, 0.60)),
     ("mane2", "neck1", (0.01, 2.00, 0.82)),
