@@ -102,6 +102,10 @@ def export(file, parts, clips, rest):
     print(file, {name: len(mesh.faces) for name, (mesh, _) in parts.items()})
 
 
+def at(name, level):
+    return f"{name}_LOD{level}" if level else name
+
+
 def first_cell(mesh):
     return mesh.having(uvs=mesh.uvs / 4)
 
@@ -118,24 +122,24 @@ def main():
 
     bare = {}
     for level in LEVELS:
-        bare[f"body{level}"] = (body.whole_body(skins[level], level), "coat")
-        bare[f"blaze{level}"] = (markings.head_overlay(skins[level], level), "blaze")
-        bare[f"socks{level}"] = (markings.leg_overlay(skins[level], level), "socks")
+        bare[at("body", level)] = (body.whole_body(skins[level], level), "coat")
+        bare[at("blaze", level)] = (markings.head_overlay(skins[level], level), "blaze")
+        bare[at("socks", level)] = (markings.leg_overlay(skins[level], level), "socks")
 
     parts = dict(bare)
     for level in LEVELS:
-        parts[f"mane{level}"] = (hair.mane(volume, level), "hair")
-        parts[f"forelock{level}"] = (hair.forelock(volume, level), "hair")
-        parts[f"tail{level}"] = (hair.tail(level), "hair")
+        parts[at("mane", level)] = (hair.mane(volume, level), "hair")
+        parts[at("forelock", level)] = (hair.forelock(volume, level), "hair")
+        parts[at("tail", level)] = (hair.tail(level), "hair")
     parts.update(bridle=(saddler.bridle(), "bridle"), saddle=(first_cell(tack["saddle"]), "saddles"),
                  menu_saddle=(tack["saddle"], "saddle"), ear_net=(first_cell(tack["ear_net"]), "ear nets"),
                  boots=(first_cell(tack["boots"]), "boots"))
-    export("horse.glb", parts, CLIPS, REST)
+    export("adult.glb", parts, CLIPS, REST)
 
-    young = {name: part for name, part in bare.items() if name.endswith("0")}
-    young.update(mane0=(hair.mane(volume, 0, grown=0.36), "hair"), forelock0=(hair.forelock(volume, 0, grown=0.5), "hair"),
-                 tail0=(foal.reshaped(hair.tail(0), foal.docked), "hair"))
-    young["hair0"] = (join(young[name][0] for name in ("mane0", "forelock0", "tail0")), "hair")
+    young = {name: bare[name] for name in ("body", "blaze", "socks")}
+    young.update(mane=(hair.mane(volume, 0, grown=0.36), "hair"), forelock=(hair.forelock(volume, 0, grown=0.5), "hair"),
+                 tail=(foal.reshaped(hair.tail(0), foal.docked), "hair"))
+    young["hair"] = (join(young[name][0] for name in ("mane", "forelock", "tail")), "hair")
     rest = foal.joints()
     export("foal.glb", {name: (foal.reshaped(mesh), surface) for name, (mesh, surface) in young.items()},
            {"idle": Clip(6.0, 96, partial(standing.idle, rest=rest))}, rest)
