@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/object.h"
+
+namespace Kestrune {
+
+/// The pitch of the ground between `reach` behind `body` and `reach` ahead of it, in 0..360 with small angles
+/// nose-down. Nothing when the ground is missing under either point.
+std::optional<float> GroundPitch(const Object& body, float reach, LayerMask ground);
+
+/// Gives `object`, if any, this pitch and the yaw of `heading`, without roll.
+void SetPitch(Object* object, float pitch, const Object& heading);
+inline void SetPitch(Object* object, float pitch) {
+    if (object) SetPitch(object, pitch, *object);
+}
+
+}  // namespace Kestrune

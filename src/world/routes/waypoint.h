@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Kestrune {
+
+/// A node of the farm's lanes, on an object tagged "Waypoint".
+class Waypoint : public Component {
+public:
+    static constexpr const char* kTag = "Waypoint";
+
+    std::vector<Ref<Waypoint>> neighbors;  ///< Links are one-way.
+
+    // Left by the last route search that came by.
+    Ref<Waypoint> previous;
+    float distance = 0;
+
+    void AddNeighbor(Waypoint& aWP);
+    void ClearNeighbor() { neighbors.clear(); }
+};
+
+}  // namespace Kestrune
