@@ -48,13 +48,12 @@ void WorldLevelManager::ActionDone(EHorseActionAnim aActionAnim) {
 }
 
 void WorldLevelManager::CheckLevel(int aXPGain) {
-    if (!worldLevelConfig || _levelData.currentLevel >= worldLevelConfig->maxLevel()) return;
-    const int threshold = worldLevelConfig->GetLevelConfig(_levelData.currentLevel + 1)->xp;
-    _levelData.currentXp += aXPGain;
-    if (_levelData.currentXp >= threshold) {
+    if (!worldLevelConfig) return;
+    const XpResult result = _levelData.AddXp(aXPGain, *worldLevelConfig);
+    if (result == XpResult::atLastLevel) return;
+    if (result == XpResult::levelUp) {
         PlayWorldSound(ESoundClipType::levelUP);
-        staticCurrentLevel = ++_levelData.currentLevel;
-        if (_levelData.currentXp >= worldLevelConfig->maxLevel()) _levelData.currentXp = threshold;
+        staticCurrentLevel = _levelData.currentLevel;
         ShowPrefab();
         WorldManager::onPlayerInfoChange.Raise();
     }
@@ -64,12 +63,11 @@ void WorldLevelManager::CheckLevel(int aXPGain) {
 
 void WorldLevelManager::RefreshUI() {
     if (!worldLevelConfig || worldLevelConfig->maxLevel() == 0) return;
-    const int from = worldLevelConfig->GetLevelConfig(_levelData.currentLevel)->xp;
-    const int to = worldLevelConfig->GetLevelConfig(_levelData.currentLevel + 1)->xp;
-    if (imgXPBar) imgXPBar->fillAmount = from == to ? 1 : InverseLerp(from, to, _levelData.currentXp);
+    const int next = worldLevelConfig->GetLevelConfig(_levelData.currentLevel + 1)->xp;
+    if (imgXPBar) imgXPBar->fillAmount = _levelData.Progress(*worldLevelConfig);
     WUI_Util::SetText(textLevel, std::to_string(_levelData.currentLevel));
     WUI_Util::SetText(textXP, fmt::format("{:05}", _levelData.currentXp));
-    WUI_Util::SetText(textMaxXP, fmt::format("/{:05}", to));
+    WUI_Util::SetText(textMaxXP, fmt::format("/{:05}", next));
 }
 
 void WorldLevelManager::ShowPrefab() {

@@ -30,21 +30,22 @@ void CamPAN::Update() {
 }
 
 void CamPAN::LateUpdate() {
-    constexpr float kProbeHeight = 10, kOverTarget = 1, kRiseSpeed = 2;
+    constexpr float kProbeHeight = 10, kOverTarget = 1, kRiseSpeed = 2, kWallClearance = 1.2f;
     if (!target) return;
-    const Quat wanted = rotateMethod == RotateMethod::Mouse ? Euler(rotX, rotY, 0)
-                                                            : Euler(_swipeDirection.y, -_swipeDirection.x, 0);
+    const Quat wanted =
+        rotateMethod == RotateMethod::Mouse ? Euler(rotX, rotY, 0) : Euler(_swipeDirection.y, -_swipeDirection.x, 0);
     _cameraRot = Slerp(_cameraRot, wanted, slerpValue);
 
     const Vec3 centre = target->position();
-    Vec3 eye = centre - _cameraRot * kForward * distanceBetweenCameraAndTarget;
+    const Vec3 outward = _cameraRot * -kForward;
+    const auto wall =
+        Physics::SphereCast(centre, kWallClearance, outward, distanceBetweenCameraAndTarget, MaskOf(Layer::walls));
+    Vec3 eye = centre + outward * (wall ? std::max(wall->distance, kWallClearance) : distanceBetweenCameraAndTarget);
     if (const auto ground = Physics::Raycast(eye + kUp * kProbeHeight, kDown, kInfinity, groundLayer)) {
         eye.y = std::max(eye.y, ground->point.y + groundDistance);
     }
     if (eye.y < centre.y + kOverTarget) eye.y += kRiseSpeed * Time::deltaTime();
 
-    // The rig shows the view of this object, which lets it blend in and out of free look.
-    object().SetPosition(eye).LookAt(centre);
     if (mainCamera) mainCamera->object().SetPosition(eye).LookAt(centre);
 }
 
@@ -56,7 +57,7 @@ void SetFreeLook(VirtualCamera& freeLook, VirtualCamera* follow, Object& subject
         orbit->SetEnabled(on);
     }
     if (on) freeLook.follow = subject;
-    freeLook.SetPriority(on ? (follow ? follow->priority() : 0) + kTakeOverPriority : 0);
+    freeLook.priority = on ? (follow ? follow->priority : 0) + kTakeOverPriority : 0;
     if (!on && follow) follow->MoveToTop();
 }
 

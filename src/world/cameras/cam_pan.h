@@ -7,7 +7,8 @@ namespace Kestrune {
 class Camera;
 class VirtualCamera;
 
-/// Free look: while enabled, dragging swings the view around a target. It sits on a virtual camera of its own.
+/// Free look: while enabled, dragging swings the view around a target. It sits on a virtual camera that is
+/// `placedByScript`.
 class CamPAN : public Component {
 public:
     enum class RotateMethod { Mouse, Touch };

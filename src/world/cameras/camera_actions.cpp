@@ -24,7 +24,7 @@ void ShowMenu() {
 }  // namespace
 
 void CameraAction::SetPriority(int aPriority) {
-    if (vCam) vCam->SetPriority(aPriority);
+    if (vCam) vCam->priority = aPriority;
 }
 
 void CameraActions::OnEnable() {

@@ -72,8 +72,8 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     constexpr float kHalfOctant = 22.5f;
     if (axisOptions == AxisOptions::Both) {
         const float offHorizontal = std::abs(Angle(Vec3(_input, 0), kUp) - 90);
-        const bool across = snapAxis == AxisOptions::Horizontal ? offHorizontal > 90 - kHalfOctant
-                                                                : offHorizontal < kHalfOctant;
+        const bool across =
+            snapAxis == AxisOptions::Horizontal ? offHorizontal > 90 - kHalfOctant : offHorizontal < kHalfOctant;
         if (across) return 0;
     }
     return glm::sign(value);

@@ -16,7 +16,8 @@ inline Vec3 DeCasteljausAlgorithm(Vec3 A, Vec3 B, Vec3 C, Vec3 D, float t) {
 inline void GetBezierCurve(Vec3 A, Vec3 B, Vec3 C, Vec3 D, std::vector<Vec3>& allRopeSections) {
     constexpr int kSections = 10;
     allRopeSections.clear();
-    for (int i = 0; i < kSections; ++i) allRopeSections.push_back(DeCasteljausAlgorithm(A, B, C, D, float(i) / kSections));
+    for (int i = 0; i < kSections; ++i)
+        allRopeSections.push_back(DeCasteljausAlgorithm(A, B, C, D, float(i) / kSections));
     allRopeSections.push_back(D);
 }
 

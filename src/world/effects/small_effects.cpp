@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/lod_group.h"
 #include "world/manager/world_util.h"
 
 namespace Kestrune {
@@ -17,7 +17,7 @@ void FX::Update() {
 }
 
 void lod1::Start() {
-    LODGROUP
+    if (Renderer* renderer = object().Get<Renderer>()) object().Add<LodGroup>().SetLevels({{1 / lodsize, {renderer}}});
 }
 
 void Billboard::Update() {

@@ -175,7 +175,7 @@ void WorldHorseControl::SetAction(EHorseActionAnim aAction, float aAnimSpeed, fl
 
 void WorldHorseControl::SetCam(VirtualCamera* aCam) {
     _vCam = aCam;
-    if (VirtualCamera* freeLook = FreeLookCamera()) freeLook->SetPriority(0);
+    if (VirtualCamera* freeLook = FreeLookCamera()) freeLook->priority = 0;
 }
 
 void WorldHorseControl::Setupcam() {

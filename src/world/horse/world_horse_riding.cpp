@@ -17,7 +17,7 @@ constexpr float kReinedBack = -0.2f;  // at or below this the horse turns on its
 constexpr float kStepOffSpeed = 4;    // a horse that is turned from a standstill starts to walk
 constexpr float kCoasting = -0.5f;    // the drive without input
 constexpr float kArrivalDistance = 8;
-constexpr float kHeadOn = 0.35f;       // making less than this share of its speed, it has run into something
+constexpr float kHeadOn = 0.35f;         // making less than this share of its speed, it has run into something
 constexpr float kBalkingSeconds = 0.3f;  // from top speed to a stand
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "world/routes/waypoint.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/hud/ui_canvas_manager.h"
-#include "world_ui/messages/ui_msg_manager.h"
 #include "world_ui/messages/ui_tip_manager.h"
 
 namespace Kestrune {
@@ -32,7 +31,7 @@ void FindOnce(WorldUtil::Points& points, std::string_view tag) {
 
 bool AllowOncePerDay(DateTime last, const std::string& refusal) {
     if (WorldUtil::DaysBetween(last, Time::Now()) > 0) return true;
-    ShowWorldMessage(refusal);
+    WorldUtil::Tell(refusal);
     return false;
 }
 
@@ -107,10 +106,11 @@ bool WorldManager::CheckCanDoAction(WorldActionPoint* aWAP, WorldHorseControl* a
     if (!aWAP || !aWHC || !aWHC->horse()) return true;
     const Horse& horse = *aWHC->horse();
     switch (aWAP->GetHorseActionAnim()) {
-        case EHorseActionAnim::grooming: return AllowOncePerDay(horse.lastTimeGroomed, MsgManager::MSG_HORSEALREADYGROO);
-        case EHorseActionAnim::feed: return AllowOncePerDay(horse.lastTimeAte, MsgManager::MSG_HORSEALREADYFEED);
+        case EHorseActionAnim::grooming:
+            return AllowOncePerDay(horse.lastTimeGroomed, MsgManager::MSG_HORSEALREADYGROO());
+        case EHorseActionAnim::feed: return AllowOncePerDay(horse.lastTimeAte, MsgManager::MSG_HORSEALREADYFEED());
         case EHorseActionAnim::clean:
-            return AllowOncePerDay(WorldHorseData::instance().GetHorseWorld(horse.id).lastClean, kAlreadyCleaned);
+            return AllowOncePerDay(WorldHorseData::instance().GetHorseWorld(horse.id).lastTimeClean, kAlreadyCleaned);
         default: return true;
     }
 }

@@ -22,11 +22,11 @@ constexpr float kDismountGap = 2.5f;
 constexpr int kTakeOverPriority = 10;
 
 void SetPriority(VirtualCamera* camera, int priority) {
-    if (camera) camera->SetPriority(priority);
+    if (camera) camera->priority = priority;
 }
 
 void HandOver(VirtualCamera* from, VirtualCamera* to) {
-    SetPriority(to, (from ? from->priority() : 0) + kTakeOverPriority);
+    SetPriority(to, (from ? from->priority : 0) + kTakeOverPriority);
     SetPriority(from, 0);
 }
 
@@ -109,12 +109,12 @@ bool WorldManager::WalkFromMenu() {
 
 bool WorldManager::RideFromMenu() {
     if (WorldUtil::GetAdultPlayerHorses().empty()) {
-        ShowWorldMessage(MsgManager::MSG_NEEDBUYHORSE);
+        WorldUtil::Tell(MsgManager::MSG_NEEDBUYHORSE());
         return false;
     }
     const HorsePtr saddled = WorldUtil::GetRandomEuipedHorse();
     if (!saddled) {
-        ShowWorldMessage(UIMsgManager::MSG_NEED_SADDLE_TO_RIDE);
+        WorldUtil::Tell(UIMsgManager::MSG_NEED_SADDLE_TO_RIDE());
         return false;
     }
     if (!PlaceHorsesForMenu()) return false;

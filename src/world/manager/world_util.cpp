@@ -64,8 +64,8 @@ HorsePtr GetRandomEuipedHorse() {
 }
 
 bool IsHorseEquipedWithSaddle(Horse& aHorse) {
-    if (!aHorse.saddleWorn) aHorse.LoadSaddleWorn();
-    return aHorse.saddleWorn;
+    if (!aHorse.wornSaddle) aHorse.LoadSaddleWorn();
+    return aHorse.wornSaddle;
 }
 
 bool InstantiatePlayerHorses(WorldHorseControl& aHorseControl, HorseControls& aAiList, const Points& aWaypoints,
@@ -78,7 +78,7 @@ bool InstantiatePlayerHorses(WorldHorseControl& aHorseControl, HorseControls& aA
         }
     }
     if (horses.empty()) {
-        ShowWorldMessage(MsgManager::MSG_NEEDBUYHORSE);
+        Tell(MsgManager::MSG_NEEDBUYHORSE());
         return false;
     }
 
@@ -219,6 +219,10 @@ int DaysBetween(DateTime date1, DateTime date2) {
     Log::Info("diferenca entre data: {} e {}", Printed(date2), Printed(date1));
     Log::Info("days dif: {} int:{}", days, int(days));
     return int(days);
+}
+
+void Tell(const std::string& message) {
+    if (UIMsgManager::instance) UIMsgManager::instance->ShowMsg(message);
 }
 
 void SetChildActive(Object* aT, std::string_view aChildPath, bool aActive) {

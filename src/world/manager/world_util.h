@@ -71,6 +71,9 @@ float GetHorseRotaionVar(float angleA, float angleB, float rotAnim);
 /// Calendar days, whatever the times of day.
 int DaysBetween(DateTime date1, DateTime date2);
 
+/// Shows a message in the world's message box, where there is one.
+void Tell(const std::string& message);
+
 void SetChildActive(Object* aT, std::string_view aChildPath, bool aActive);
 void SetAllChildsActive(Object* aParent, bool aActive);
 

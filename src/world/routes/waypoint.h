@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/graphics/markers.h"
 
 namespace Kestrune {
 
 /// A node of the farm's lanes, on an object tagged "Waypoint".
-class Waypoint : public Component {
+class Waypoint : public MarkerSource {
 public:
     static constexpr const char* kTag = "Waypoint";
 
@@ -19,6 +19,8 @@ public:
 
     void AddNeighbor(Waypoint& aWP);
     void ClearNeighbor() { neighbors.clear(); }
+
+    void DrawMarkers(Markers& markers) const override;
 };
 
 }  // namespace Kestrune

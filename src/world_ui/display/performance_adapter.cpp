@@ -44,8 +44,11 @@ void PerformanceAdapter::CheckGraphicsConfig() {
     Quality::shadowDistance = _textAdapter->GeShadowDistance();
 
     const int detail = _textAdapter->detailLevel();
+    Quality::level = detail;
     const bool high = detail == 3, medium = detail == 2;
-    Quality::shadowResolution = high ? ShadowResolution::veryHigh : medium ? ShadowResolution::high : ShadowResolution::low;
+    Quality::shadowResolution = high     ? ShadowResolution::veryHigh
+                                : medium ? ShadowResolution::high
+                                         : ShadowResolution::low;
     if (!high) DestroyListToDisable();
     if (!high && !medium) DestroyListToDisableLow();
 

@@ -123,7 +123,7 @@ void UICanvasManager::SetHorseRideName(const Horse* aHorse) {
 
 void UICanvasManager::RefreshTextDrag() {
     const WorldManager* world = WorldManager::instance;
-    if (world && world->vCamFreeLook) SetActive(textDragCamPan, world->vCamFreeLook->priority() > 0);
+    if (world && world->vCamFreeLook) SetActive(textDragCamPan, world->vCamFreeLook->priority > 0);
 }
 
 void UICanvasManager::RefreshWorldMenuPointPos() {
@@ -138,8 +138,9 @@ void UICanvasManager::RefreshHorsenames() {
     if (world && world->GetState() == EWorldState::rider && world->riderTransform()) {
         for (const WorldHorseControl* control : world->horsesControlAiList()) {
             const Object& horse = control->object();
-            const bool shown = IsBeforeCamera(horse) && WorldUtil::IsCloseAndForward(*world->riderTransform(), horse,
-                                                                                     minHorseNameDist, kMaxHorseNameDist);
+            const bool shown =
+                IsBeforeCamera(horse) &&
+                WorldUtil::IsCloseAndForward(*world->riderTransform(), horse, minHorseNameDist, kMaxHorseNameDist);
             Text& label = HorseLabel(used++);
             label.text = control->horse()->name;
             label.object().SetActive(shown);

@@ -16,7 +16,6 @@
 #include "world/points/world_menu_point.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/hud/ui_canvas_manager.h"
-#include "world_ui/messages/ui_msg_manager.h"
 
 namespace Kestrune {
 namespace {
@@ -35,7 +34,7 @@ void Bind(Button* button, const Component& owner, ESoundClipType sound, std::fun
 
 bool RequireAdultHorse() {
     if (!WorldUtil::GetAdultPlayerHorses().empty()) return true;
-    ShowWorldMessage(MsgManager::MSG_NEEDBUYHORSE());
+    WorldUtil::Tell(MsgManager::MSG_NEEDBUYHORSE());
     return false;
 }
 
@@ -184,7 +183,7 @@ void UICanvasManager::SetPrioityForCurrentCam() {
 int UICanvasManager::HideCurrentOption() {
     if (!_selectedCanvasOption) return 0;
     _selectedCanvasOption->SetCanvasActive(false);
-    return _selectedCanvasOption->vCam ? _selectedCanvasOption->vCam->priority() : 0;
+    return _selectedCanvasOption->vCam ? _selectedCanvasOption->vCam->priority : 0;
 }
 
 void UICanvasManager::ShowCurrentOpton() {

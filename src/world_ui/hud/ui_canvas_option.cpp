@@ -11,16 +11,16 @@ void UICanvasOption::SetCanvasActive(bool aActive) {
 }
 
 void UICanvasOption::SetPriorityOrginal() {
-    if (vCam) camPriorityOriginal = vCam->priority();
+    if (vCam) camPriorityOriginal = vCam->priority;
 }
 
 void UICanvasOption::SetHighPriority() {
     constexpr int kHighPriority = 30;
-    if (vCam) vCam->SetPriority(kHighPriority);
+    if (vCam) vCam->priority = kHighPriority;
 }
 
 void UICanvasOption::BackPriorityOriginal() {
-    if (vCam) vCam->SetPriority(camPriorityOriginal);
+    if (vCam) vCam->priority = camPriorityOriginal;
 }
 
 void UICanvasOption::MoveCameraToTop() {

@@ -26,7 +26,8 @@ void UIPlayerInfoListener::GetUITexts() {
     constexpr const char* kNames[] = {"text_coins", "text_gems", "text_xp", "text_level"};
     for (Text* text : object().GetAllInChildren<Text>()) {
         const std::string name = Strings::Lower(text->object().name);
-        const auto figure = std::ranges::find_if(kFigures, [&](Figure f) { return Strings::Contains(name, kNames[f]); });
+        const auto figure =
+            std::ranges::find_if(kFigures, [&](Figure f) { return Strings::Contains(name, kNames[f]); });
         if (figure != kFigures.end()) _counters[*figure].text = text;
     }
 }
