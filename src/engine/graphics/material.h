@@ -11,7 +11,9 @@ namespace Kestrune {
 enum class Shading {
     lit,
     unlit,   ///< Its own colour, whatever the light.
-    ground,  ///< Lit, with `detailTexture` over the main one.
+    /// Grass of the vertex colour. The main texture is a map: red lays earth bare, green makes that sand and blue
+    /// cobbles, and alpha shades it all about a neutral half. `detailTexture` has the three patterns, in that order.
+    ground,
     water,   ///< Ripples that mirror the sky over `color`; vertex alpha fades a blended one at the shore.
     sky,     ///< The camera's own backdrop.
 };

@@ -77,6 +77,7 @@ out vec3 vNormal;
 #endif
 #ifdef GROUND
 out vec2 vDetailUv;
+out vec3 vGrass;
 #endif
 
 void main() {
@@ -89,6 +90,10 @@ void main() {
     float air = max(range - uHazeStart, 0.0);
     float haze = air / (air + uHazeDistance);
     vec4 color = aColor * aTint;
+#ifdef GROUND
+    vGrass = color.rgb;
+    color.rgb = vec3(1.0);
+#endif
     color.rgb *= 1.0 - haze;
     vUvHazeAlpha = vec4(aUv + uMaterial.xy, haze, color.a);
 
@@ -144,6 +149,7 @@ in vec3 vNormal;
 #endif
 #ifdef GROUND
 in vec2 vDetailUv;
+in vec3 vGrass;
 #endif
 out vec4 oColor;
 
@@ -203,13 +209,25 @@ vec3 Mirrored(vec3 water, float sunshine) {
 }
 #endif
 
+#ifdef GROUND
+// The map says how bare, sandy, paved and light the ground is. The pattern frays the edges between them.
+vec3 GroundColor(vec4 map) {
+    vec3 pattern = texture(uDetail, vDetailUv).rgb - 0.5;
+    vec3 grass = vGrass * (1.0 + pattern.r * vec3(1.05, 0.8, 0.6));
+    vec3 soil = mix(vec3(0.78, 0.65, 0.46), vec3(0.91, 0.82, 0.62), map.g) * (1.0 + pattern.g * 0.9);
+    vec3 cobbles = vec3(0.76, 0.71, 0.63) * (1.0 + pattern.b * 0.85);
+    vec3 bare = mix(soil, cobbles, clamp((map.b + pattern.b - 0.45) * 7.0, 0.0, 1.0));
+    return mix(grass, bare, clamp((map.r - pattern.r * 1.7 - 0.36) * 4.0, 0.0, 1.0)) * (2.0 * map.a);
+}
+#endif
+
 void main() {
     vec4 paint = texture(uMain, vUvHazeAlpha.xy);
 #ifdef CUTOUT
     if (paint.a < 0.45) discard;
 #endif
 #ifdef GROUND
-    paint.rgb *= 2.0 * texture(uDetail, vDetailUv).rgb;
+    paint.rgb = GroundColor(paint);
 #endif
 
     float sunshine = Sunshine();
