@@ -21,7 +21,7 @@ def _tipped(patch):
 def _turned(name, profile, columns=16, **options):
     """Rings of (height, size), where size 1 just clears the hair."""
     rows = [(y, 0, HALF_WIDTH * s, MIDDLE + HALF_LENGTH * s, MIDDLE - HALF_LENGTH * s) for y, s in profile]
-    return stack(name, rows, columns, ON_SKULL, SQUARENESS, texels=(128, 96), **options)
+    return stack(name, rows, columns, ON_SKULL, SQUARENESS, texels=(128, 104), **options)
 
 
 def _peak(name, height, length, droop):

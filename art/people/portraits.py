@@ -36,5 +36,5 @@ def portrait(coach, wardrobe):
     pose = on_foot.idle(coach.figure, 0.4)
     pose.look(rotation(1, 13, -4), 0, -14)
     subjects = [(pose.skin(mesh), textures[material])
-                for part in ("head", *coach.parts) for material, mesh in wardrobe.shapes(part, 0)]
+                for part in ("skin", *coach.parts) for material, mesh in wardrobe.shapes(part, 0)]
     return photograph(subjects, (0, 1.555, 0), 24, 3, 0.54)

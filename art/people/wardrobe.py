@@ -26,14 +26,14 @@ class Wardrobe:
             "everyday": Atlas(cloth, 512, tiled=True),
             "competition": Atlas(show_clothes, 512),
             "hair": Atlas(sum(hairs.values(), []), 256, tiled=True),
-            "headwear": Atlas(sum(headwear.values(), []), 320),
+            "headwear": Atlas(sum(headwear.values(), []), 256),
         }
         everyday = [("skin", bare), ("everyday", cloth)]
         #: {part: [(material, patches)]}, in the order of the part's material slots
         self.parts = {
             "competition": [("competition", show_clothes)],
             "ed_body": figure.pick(everyday, everyday[::-1]),
-            "head": [("skin", face)],
+            "skin": [("skin", face)],
             **{name: [("hair", patches)] for name, patches in hairs.items()},
             **{name: [("headwear", patches)] for name, patches in headwear.items()},
         }
@@ -51,7 +51,7 @@ class Wardrobe:
                      for p in patches if level in p.levels]
             if shown:
                 slots.append((material, join(shown)))
-        if part != "head":
+        if part != "skin":
             for _, shape in slots:
                 occlude(shape, [s for _, s in slots])
         return slots
