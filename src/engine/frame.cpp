@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/ui_system.h"
 #include "engine/storage/prefs.h"
 
 namespace Kestrune::Frame {
@@ -19,7 +20,7 @@ void Run(double realSeconds, const std::function<void()>& draw) {
     Input::BeginFrame();
     stage.RunStarts();
     Log::Guarded("frame", [] { onBegin.Raise(); });
-    // HOOK ui: UiSystem::DispatchInput();
+    UiSystem::DispatchInput();
     stage.RunStarts();
 
     while (Time::NextFixedStep()) {

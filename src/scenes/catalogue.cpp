@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "engine/scene/scene.h"
+#include "scenes/kit/sampler.h"
 
 namespace Kestrune {
 
@@ -16,6 +17,7 @@ void RegisterScenes() {
     // Cross-country.
 
     // For designers and developers, through `--scene`.
+    Scene::Register("widgets", BuildKitSampler);
 }
 
 }  // namespace Kestrune

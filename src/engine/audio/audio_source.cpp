@@ -45,6 +45,10 @@ void AudioSource::Begin(AudioClipPtr sound, float volumeScale, bool oneShot) {
     if (sound && isActiveAndEnabled()) _voices.push_back({++voicesBegun, std::move(sound), volumeScale, oneShot});
 }
 
+int AudioSource::soundsBegun() {
+    return voicesBegun;
+}
+
 void AudioSource::OnEnable() {
     ActiveList<AudioSource>::Add(this);
     if (playOnEnable) Play();

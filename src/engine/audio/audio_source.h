@@ -53,6 +53,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// How many sounds have begun in this run.
+    static int soundsBegun();
     /// For the main loop: moves every source on and tells the device, if there is one.
     static void StepAll();
 
