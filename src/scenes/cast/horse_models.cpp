@@ -5,7 +5,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 
-namespace Kestrune {
+namespace Kestrune::Cast {
 namespace {
 
 constexpr std::string_view kAdult = "horse/adult", kFoal = "horse/foal";
@@ -149,4 +149,4 @@ Animator& AddMenuFoal(Object& model) {
     return AnimateFoal(model);
 }
 
-}  // namespace Kestrune
+}  // namespace Kestrune::Cast

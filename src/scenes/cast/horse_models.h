@@ -12,6 +12,8 @@ namespace Kestrune {
 class Animator;
 class Object;
 
+namespace Cast {
+
 /// Adds "horse_Mk8", which has the animator, and "items_Mk8", hidden until tack is put on. `WUI_Util` dresses `model`.
 Animator& AddWorldHorse(Object& model, HorseUse use);
 /// Adds a "horse_Mk8" that is a foal. It only stands, in its state "idle".
@@ -23,4 +25,5 @@ Animator& AddMenuHorse(Object& model, HorseUse use = HorseUse::display);
 /// The same with "calfModel".
 Animator& AddMenuFoal(Object& model);
 
+}  // namespace Cast
 }  // namespace Kestrune

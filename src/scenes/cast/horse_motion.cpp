@@ -4,7 +4,7 @@
 
 #include "engine/graphics/model.h"
 
-namespace Kestrune {
+namespace Kestrune::Cast {
 namespace {
 
 using Condition = AnimatorController::Condition;
@@ -119,4 +119,4 @@ Curve HorseSpeedCurve() {
     return {{0, 0.5f}, {1, 0.5f}};
 }
 
-}  // namespace Kestrune
+}  // namespace Kestrune::Cast

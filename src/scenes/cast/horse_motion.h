@@ -7,6 +7,8 @@ namespace Kestrune {
 
 struct Model;
 
+namespace Cast {
+
 /// What drives a horse's animator. It decides what "Speed" means and which clips stand for idling and jumping.
 enum class HorseUse {
     farm,          ///< "Speed" is the share of 70 units a second. The jump raises the body; "idleAlt" grazes.
@@ -30,4 +32,5 @@ Curve HorseSpeedCurve();
 /// At playback speed 1. The hind legs leave the ground at 0.15 of it, the top is at 0.37 and a forefoot lands at 0.76.
 constexpr float kHorseJumpSeconds = 1.2f;
 
+}  // namespace Cast
 }  // namespace Kestrune

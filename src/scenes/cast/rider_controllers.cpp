@@ -23,9 +23,4 @@ AnimatorControllerPtr OnFootController(const Model& rider) {
         .defaults = {}});
 }
 
-AnimatorControllerPtr MountedController(const Model& rider) {
-    return std::make_shared<AnimatorController>(
-        AnimatorController{.states = {{"idle", rider.Clip("idle")}}, .transitions = {}, .defaults = {}});
-}
-
 }  // namespace Kestrune::Cast

@@ -8,9 +8,8 @@ struct Model;
 
 namespace Cast {
 
-/// Each is built from the clips of the man's or the woman's model; `rider_templates.h` tells what they offer.
+/// Built from the clips of the man's or the woman's model; `rider_templates.h` tells what it offers.
 AnimatorControllerPtr OnFootController(const Model& rider);
-AnimatorControllerPtr MountedController(const Model& rider);
 
 }  // namespace Cast
 }  // namespace Kestrune

@@ -80,20 +80,21 @@ void AddRidersOnFoot(Object& parent) {
     parent.AddChild("CuddlingSpot").SetLocalPosition({0.5f, 0, 2.65f}).SetLocalRotation(Euler(0, 90, 0));
 }
 
-Object& AddMountedRider(Object& parent, std::string name, EGender gender, const RiderLook& look) {
-    return AddRider(parent, std::move(name), gender, look, MountedController(RiderModel(gender)));
+Object& AddMountedRider(Object& parent, std::string name, EGender gender, HorseUse use, const RiderLook& look) {
+    return AddRider(parent, std::move(name), gender, look, HorseController(RiderModel(gender), use));
 }
 
-void AddMountedRiders(Object& parent, bool competition) {
-    AddMountedRider(parent, "Rider_Mounted", EGender::male, {.competition = competition}).SetActive(false);
-    AddMountedRider(parent, "F_Rider_Mounted", EGender::female, {.competition = competition}).SetActive(false);
+void AddMountedRiders(Object& parent, HorseUse use) {
+    const bool competition = use == HorseUse::arena || use == HorseUse::crossCountry;
+    AddMountedRider(parent, "Rider_Mounted", EGender::male, use, {.competition = competition}).SetActive(false);
+    AddMountedRider(parent, "F_Rider_Mounted", EGender::female, use, {.competition = competition}).SetActive(false);
 }
 
-void AddMenuRiders(Object& parent) {
-    AddMountedRider(parent, "Boy", EGender::male, {.competition = true}).SetActive(false);
-    AddMountedRider(parent, "Girl", EGender::female, {.competition = true, .hairColor = 2}).SetActive(false);
-    AddMountedRider(parent, "BoyFarm", EGender::male, {.hat = 2}).SetActive(false);
-    AddMountedRider(parent, "GirlFarm", EGender::female, {.hairColor = 2}).SetActive(false);
+void AddMenuRiders(Object& parent, HorseUse use) {
+    AddMountedRider(parent, "Boy", EGender::male, use, {.competition = true}).SetActive(false);
+    AddMountedRider(parent, "Girl", EGender::female, use, {.competition = true, .hairColor = 2}).SetActive(false);
+    AddMountedRider(parent, "BoyFarm", EGender::male, use, {.hat = 2}).SetActive(false);
+    AddMountedRider(parent, "GirlFarm", EGender::female, use, {.hairColor = 2}).SetActive(false);
 }
 
 WorldCustomChar& AddRiderLook() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player_data/gender.h"
+#include "scenes/cast/horse_motion.h"
 
 namespace Kestrune {
 
@@ -34,12 +35,12 @@ Object& AddRiderOnFoot(Object& parent, std::string name, EGender gender, const R
 void AddRidersOnFoot(Object& parent);
 
 /// A person who rides, leads, grooms and washes the horse whose model stands at the same origin. Its animator has the
-/// horse's states and parameters, and keeps in step as long as it is told the same.
-Object& AddMountedRider(Object& parent, std::string name, EGender gender, const RiderLook& look = {});
-/// "Rider_Mounted" and "F_Rider_Mounted", both hidden.
-void AddMountedRiders(Object& parent, bool competition = false);
+/// horse's states and parameters, and keeps in step as long as it has the same `use` and is told the same.
+Object& AddMountedRider(Object& parent, std::string name, EGender gender, HorseUse use, const RiderLook& look = {});
+/// "Rider_Mounted" and "F_Rider_Mounted", both hidden. They are dressed to compete in an arena and across country.
+void AddMountedRiders(Object& parent, HorseUse use = HorseUse::farm);
 /// The mounted riders that `UIUtil` chooses among, all hidden: "Boy" and "Girl" in jackets, "BoyFarm" and "GirlFarm".
-void AddMenuRiders(Object& parent);
+void AddMenuRiders(Object& parent, HorseUse use = HorseUse::arena);
 
 /// The binder of the rider's look, on an object of its own. Its templates `model` and `femaleModel` stand idle and
 /// hidden at that object's origin; the look panel shows them as its preview.

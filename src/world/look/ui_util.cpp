@@ -48,16 +48,16 @@ void DressCoat(Object* model, const Horse& horse, std::string_view bodyPath,
     if (IsMarked(horse.idDet_Leg)) WUI_Util::SetMainTexture(legs, "Textures/Cavalos/Details" + horse.idDet_Leg);
 }
 
-/// These models have a plain saddle and three others; each later saddle borrows one of the three.
+/// The number of its texture; the default saddle has the plain look.
 int SaddleLook(const HorseItem* saddle) {
     switch (saddle ? saddle->id : DefaultItems::SADDLE_PADRAO_ID) {
-        case DefaultItems::SADDLE1_ID:
-        case DefaultItems::SADDLE4_ID: return 1;
-        case DefaultItems::SADDLE2_ID:
-        case DefaultItems::SADDLE5_ID: return 2;
-        case DefaultItems::SADDLE3_ID:
-        case DefaultItems::SADDLE6_ID:
-        case DefaultItems::SADDLE7_ID: return 3;
+        case DefaultItems::SADDLE1_ID: return 1;
+        case DefaultItems::SADDLE2_ID: return 2;
+        case DefaultItems::SADDLE3_ID: return 3;
+        case DefaultItems::SADDLE4_ID: return 4;
+        case DefaultItems::SADDLE5_ID: return 5;
+        case DefaultItems::SADDLE6_ID: return 6;
+        case DefaultItems::SADDLE7_ID: return 7;
         default: return 0;
     }
 }
