@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "player_data/fields.h"
+#include "player_data/saturating.h"
 
 namespace Kestrune {
 namespace {
@@ -114,7 +115,7 @@ void Horse::SetCalculated(float fitness, float morale) {
     const auto limit = [](float value) { return int(std::clamp(value, COND_LIMIT_MIN, MAX_ATTR)); };
     _conditionCalc = limit(fitness) + (wornSaddle ? wornSaddle->conditionImprove : 0);
     _confidenceCalc = limit(morale) + (wornLeg ? wornLeg->confidenceImprove : 0);
-    _mindfulnessCalc = mindfulness + (wornEarPlug ? wornEarPlug->mindfulnessImprove : 0);
+    _mindfulnessCalc = SaturatingSum(mindfulness, wornEarPlug ? wornEarPlug->mindfulnessImprove : 0);
 }
 
 bool Horse::IsCalf(DateTime serverTime) const {
