@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "engine/scene/scene.h"
+#include "scenes/cast/line_ups.h"
 #include "scenes/kit/sampler.h"
 
 namespace Kestrune {
@@ -18,6 +19,8 @@ void RegisterScenes() {
 
     // For designers and developers, through `--scene`.
     Scene::Register("widgets", BuildKitSampler);
+    Scene::Register("gallery_riders", Cast::BuildRiderGallery);
+    Scene::Register("gallery_dogs", Cast::BuildDogGallery);
 }
 
 }  // namespace Kestrune

@@ -12,8 +12,10 @@ using Condition = AnimatorController::Condition;
 constexpr float kUnseenWeight = 1e-3f;
 
 std::string_view WithoutLayer(std::string_view path) {
-    constexpr std::string_view kLayer = "Base.";
-    return path.starts_with(kLayer) ? path.substr(kLayer.size()) : path;
+    for (std::string_view layer : {"Base.", "Base Layer."}) {
+        if (path.starts_with(layer)) return path.substr(layer.size());
+    }
+    return path;
 }
 
 }  // namespace
