@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/cast/line_ups.h"
+#include "scenes/farm/farm_scene.h"
 #include "scenes/kit/sampler.h"
 
 namespace Kestrune {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     // Start-up.
 
     // The farm.
+    Scene::Register("Scena111", BuildFarmScene);
 
     // Stable management.
 

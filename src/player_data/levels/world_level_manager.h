@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override { RefreshUI(); }
     void Update() override;
     void OnDisable() override;
 

@@ -87,7 +87,9 @@ void WorldHorseControl::Move() {
         const bool steered = _input.x != 0 && _currentSpeed < maxPullSpeed;
         drive = drive > 0 || steered ? 1 : -1;
     }
-    if (drive == 0) drive = kCoasting;
+    // Coasting would undo the few steps with which a horse turns from a standstill.
+    const bool stepsRound = _input.x != 0 && _currentSpeed < 2 * kStepOffSpeed;
+    if (drive == 0 && !stepsRound) drive = kCoasting;
     const float rate = drive < 0 ? deAcceleration : _isPulling ? 2 * maxPullSpeed : acceleration;
     const float dt = Time::deltaTime();
     _currentSpeed = std::clamp(_currentSpeed + rate * drive * dt, 0.f, _isPulling ? maxPullSpeed : maxSpeed);

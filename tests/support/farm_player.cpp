@@ -1,0 +1,117 @@
+#include "support/farm_player.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "world/horse/world_horse_control.h"
+#include "world/manager/world_manager.h"
+#include "world/routes/path_manager.h"
+
+namespace Kestrune::Testing {
+namespace {
+
+constexpr double kLongestWay = 60;  // seconds
+constexpr float kOnCourse = 4;      // degrees
+constexpr float kOffCourse = 50;
+constexpr float kCornerReach = 7;
+
+/// Degrees to the right.
+float Bearing(const Object& from, Vec3 place) {
+    return SignedAngle(Flat(from.forward()), Flat(place - from.position()), kUp);
+}
+
+int TurnFor(float bearing) {
+    return std::abs(bearing) < kOnCourse ? 0 : bearing > 0 ? 1 : -1;
+}
+
+}  // namespace
+
+void FarmPlayer::EnterFarm() {
+    Tap("GuestEnter_Click");
+    WaitForFarm();
+}
+
+void FarmPlayer::WaitForFarm() {
+    WaitForScene("Scena111");
+    WaitUntil("the farm's menu", [] { return state() == EWorldState::menu; });
+}
+
+void FarmPlayer::GoOnFoot() {
+    DismissTips();
+    Tap("btnGoLive");
+    WaitUntil("the rider on foot", [] { return state() == EWorldState::rider; });
+    Wait(1);
+}
+
+void FarmPlayer::GoRiding() {
+    DismissTips();
+    Tap("btnRideHorse");
+    WaitUntil("the rider on horseback", [] { return state() == EWorldState::world; });
+    Wait(1);
+}
+
+void FarmPlayer::GoToMenu() {
+    DismissTips();
+    Tap("btnMenu");
+    WaitForFarm();
+}
+
+EWorldState FarmPlayer::state() {
+    return WorldManager::instance ? WorldManager::instance->GetState() : EWorldState::none;
+}
+
+Object& FarmPlayer::self() {
+    WorldHorseControl* horse = WorldManager::instance->horseHumanControl();
+    return horse ? horse->object() : *WorldManager::instance->riderTransform();
+}
+
+void FarmPlayer::Steer(int turn, int drive) {
+    const std::pair<const char*, bool> keys[] = {
+        {"left", turn < 0}, {"right", turn > 0}, {"up", drive > 0}, {"down", drive < 0}};
+    for (const auto& [key, down] : keys) {
+        if (Input::GetKey(key) != down) Input::FeedKey(key, down);
+    }
+}
+
+void FarmPlayer::Face(Vec3 place) {
+    WaitUntil("facing the place", [&] {
+        const int turn = TurnFor(Bearing(self(), place));
+        Steer(turn, 0);
+        return turn == 0;
+    });
+    Wait(0.1);
+}
+
+void FarmPlayer::Head(Vec3 place, float within, const std::function<bool()>& done) {
+    const auto arrived = [&] {
+        if ((done && done()) || Length(Flat(place - self().position())) <= within) return true;
+        const float bearing = Bearing(self(), place);
+        Steer(TurnFor(bearing), std::abs(bearing) < kOffCourse);
+        return false;
+    };
+    WaitUntil(fmt::format("the place {:.0f}, {:.0f}", place.x, place.z), arrived, kLongestWay);
+    Steer(0, 0);
+    Wait(0.02);
+}
+
+void FarmPlayer::Travel(Vec3 place, float within, const std::function<bool()>& done) {
+    const auto arrived = [&] { return (done && done()) || Length(Flat(place - self().position())) <= within; };
+    PathManager routes;
+    for (Vec3 corner : routes.NavigateTo(self().position(), place)) Head(corner, kCornerReach, arrived);
+    Head(place, within, done);
+}
+
+void FarmPlayer::Halt() {
+    Steer(0, -1);
+    WaitUntil("the horse to stand", [] { return WorldManager::instance->horseHumanControl()->currentSpeed() == 0; });
+    Steer(0, 0);
+    Wait(0.1);
+}
+
+void FarmPlayer::DismissTips() {
+    while (CanTap("btnCloseTip")) {
+        Tap("btnCloseTip");
+        Wait(2.5);
+    }
+}
+
+}  // namespace Kestrune::Testing

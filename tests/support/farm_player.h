@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "support/player.h"
+#include "world/manager/world_state.h"
+
+namespace Kestrune {
+class Object;
+}
+
+namespace Kestrune::Testing {
+
+/// A player who knows the way to the farm, and how to get about on it with the keys.
+class FarmPlayer : public Player {
+public:
+    using Player::Player;
+
+    /// From the login screen to the farm's menu.
+    void EnterFarm();
+    /// From wherever a scene leads back to the farm.
+    void WaitForFarm();
+    // From the menu.
+    void GoOnFoot();
+    void GoRiding();
+    /// From walking or riding.
+    void GoToMenu();
+
+    static EWorldState state();
+    /// The rider on foot, or else the horse that is ridden or led.
+    static Object& self();
+
+    /// Turns on the spot until `place` lies ahead.
+    void Face(Vec3 place);
+    /// Walks, rides or leads straight toward `place` until it is `within` reach, or `done` holds. A horse rolls on.
+    void Head(Vec3 place, float within = 4, const std::function<bool()>& done = {});
+    /// The same along the farm's waypoints, which keeps clear of buildings.
+    void Travel(Vec3 place, float within = 4, const std::function<bool()>& done = {});
+    /// Reins the horse in to a stand.
+    void Halt();
+    /// Closes the tip panel, if it is up.
+    void DismissTips();
+
+private:
+    void Steer(int turn, int drive);
+};
+
+}  // namespace Kestrune::Testing
