@@ -4,6 +4,7 @@ import numpy as np
 from . import palette as P
 from .carpentry import braced_door, cupola, flower_box, gable_roof, lantern, plaque, roof, walls, window
 from .catalogue import prop
+from .fences import pennants
 from .trees import crown
 from .yard import bale, bowl, bucket, hay_heap
 
@@ -11,7 +12,7 @@ STALLS, STALL_WIDTH, STALL_DEPTH = 6, 4.0, 4.4
 
 
 def stall_partition(m, x, back, length):
-    m.box((x, 0, back + length / 2), (.1, 1.2, length), P.WOOD, "boards", step=1.5)
+    m.box((x, 0, back + length / 2), (.1, 1.2, length), P.HONEY, "boards", step=1.5)
     if m.fine:
         m.beam((x, 1.22, back), (x, 1.22, back + length), .15, .08, P.GREEN, caps=True)
         m.beam((x, 2.15, back), (x, 1.75, back + length * .45), .05, .05, P.IRON)
@@ -22,9 +23,10 @@ def stall_partition(m, x, back, length):
 def stall_fittings(m, x, back, index):
     window(m, x, 1.85, back, .9, .7)
     if m.fine:
-        with m.at(x - 1.35, 0, back + .55):
+        plaque(m, x, 3.05, back, .55, ("horseshoe", "cup")[index % 2], P.GREEN)
+        with m.at(x - .8, 0, back + .55):
             hay_heap(m, .6)
-        with m.at(x + 1.45, .04, back + .5):
+        with m.at(x + 1, .04, back + .5):
             bucket(m, (P.RED, P.BLUE, P.ZINC)[index % 3])
 
 
@@ -35,8 +37,8 @@ def stable(m):
     front, back = depth / 2, -depth / 2 + .12
     walls(m, width + .3, depth, eaves, ridge, P.CREAM, front=False)
     gable_roof(m, width + .3, depth, eaves, ridge, P.TERRACOTTA, .55)
-    m.panel(0, 1.4, back, width, eaves - 1.3, P.CREAM, step=2)
-    m.panel(0, 0, back, width, 1.4, P.WOOD, "boards", step=2)
+    m.panel(0, 1.4, back, width, eaves - 1.3, P.paint("ffe0a4"), step=2)
+    m.panel(0, 0, back, width, 1.4, P.HONEY, "boards", step=2)
     m.floor(0, .04, 0, width, depth, P.STRAW, "straw", step=2)
     m.box((0, 3.35, front - .1), (width + .3, .55, .2), P.GREEN, "boards", under=True)
     m.solid((0, 2, back), (width, 4, .5))
@@ -242,19 +244,19 @@ def stable_interior(m):
     m.floor(0, .05, -3, 14, 3, P.STRAW, "straw", step=1.5)
     for yaw, length, reach in ((0, 14, 4.5), (90, 9, 7), (270, 9, 7)):
         with m.at(yaw=yaw):
-            m.panel(0, 0, -reach, length, 1.5, P.WOOD, "boards", step=1.2)
+            m.panel(0, 0, -reach, length, 1.5, P.HONEY, "boards", step=1.2)
             m.panel(0, 1.5, -reach, length, 5, P.CREAM, step=1.2)
             for y in (1.5, 4):
                 m.beam((-length / 2, y, -reach), (length / 2, y, -reach), .16, .16, P.DARK_WOOD)
-            for x in np.linspace(-length / 2, length / 2, round(length / 3.5) + 1):
+            for x in np.linspace(-length / 2, length / 2, round(length / 2.8) + 1):
                 m.box((x, 0, -reach), (.26, 6.5, .26), P.DARK_WOOD, top=False)
-    for index, x in enumerate((-5.25, -1.75, 1.75, 5.25)):
+    for index, x in enumerate(np.linspace(-5.6, 5.6, 5)):
         stall_fittings(m, x, -4.5, index)
         if index:
-            stall_partition(m, x - 1.75, -4.5, 2.8)
-            m.box((x - 1.75, 0, -1.7), (.22, 4, .22), P.WOOD, top=False)
-            lantern(m, x - 1.75, 2.5, -1.45)
-        plaque(m, x, 3.25, -4.5, .6, ("horseshoe", "cup")[index % 2], P.GREEN)
+            stall_partition(m, x - 1.4, -4.5, 2.8)
+            m.box((x - 1.4, 0, -1.7), (.22, 4, .22), P.WOOD, top=False)
+            lantern(m, x - 1.4, 2.5, -1.45)
+    pennants(m, (-4.2, 3.8, -1.5), (4.2, 3.8, -1.5), .25, 22)
     m.beam((-7, 4, -1.7), (7, 4, -1.7), .26, .3, P.WOOD)
     for x, y, z, yaw in ((-5.8, 0, .2, 80), (-5.7, 0, 1.3, 95), (-5.8, .45, .7, 88), (5.9, 0, .4, 70)):
         with m.at(x, y, z, yaw):

@@ -52,7 +52,7 @@ class Brush:
 def _spray(count, length, tint=(255, 255, 255)):
     def draw(b):
         for index, (x, y, angle) in enumerate(b.scatter(count, .47 - length / 2)):
-            light = .72 + .2 * index / count + b.rng.uniform(0, .1)
+            light = .6 + .08 * index / count + .34 * y + b.rng.uniform(0, .09)
             b.leaf(x, y, length, length * .6, angle + b.rng.normal(0, .6), np.array(tint) * light * (1, 1, .94))
     return draw
 
@@ -63,6 +63,12 @@ def _flowering(leaves, count, radius, colours):
         for x, y, _ in b.scatter(count, .4):
             b.bloom(x, y, radius * b.rng.uniform(.8, 1.2), 5, colours[b.rng.integers(len(colours))], (250, 214, 120))
     return draw
+
+
+def _strands(b):
+    for x, top, _ in b.scatter(26, .36):
+        for y in np.arange(top + .1, max(top - .4, .06), -.035):
+            b.leaf(x + b.rng.normal(0, .012), y, .085, .03, np.pi / 2 + b.rng.normal(0, .3), np.ones(3) * (175 + 70 * y + b.rng.uniform(0, 25)))
 
 
 def _bough(b):
@@ -169,7 +175,7 @@ PAINTERS = {
     "blossom": _flowering(50, 75, .055, [(255, 206, 220), (255, 232, 238), (250, 178, 202)]),
     "roses": _flowering(130, 18, .062, [(240, 96, 124), (255, 160, 180), (226, 62, 80)]),
     "primroses": _flowering(120, 26, .055, [(255, 220, 80), (255, 250, 235), (170, 140, 236)]),
-    "bough": _bough, "grass": lambda b: _blades(b, 30, .96, .05, (205, 212, 200), (255, 255, 236)),
+    "strands": _strands, "bough": _bough, "grass": lambda b: _blades(b, 30, .96, .05, (190, 204, 190), (255, 255, 236)),
     "daisies": _meadow((255, 253, 244), (248, 200, 56), 9, .075, 12),
     "poppies": _meadow((238, 70, 48), (60, 36, 36), 5, .08, 9),
     "buttercups": _meadow((255, 216, 52), (236, 160, 36), 5, .055, 17),

@@ -140,7 +140,7 @@ def signpost(m, emblem, colour):
     clump(m, "daisies", .6, .5, 3, .2)
 
 
-def log(m, y, radius, length, z=0., colour=P.BARK * 1.25):
+def log(m, y, radius, length, z=0., colour=P.paint("a07c56")):
     m.tube([(-length / 2, y, z), (0, y + radius * .08, z), (length / 2, y, z)], radius * np.array([1, .97, .92]), colour,
            "bark", 8, P.PALE_WOOD)
 

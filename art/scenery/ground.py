@@ -41,11 +41,11 @@ def _earth(rng):
 
 
 def _cobbles(rng):
-    count = 20
+    count = 26
     seeds = np.array([(x + y % 2 / 2, y) for y in range(count) for x in range(count)]) + rng.uniform(-.24, .24, (count ** 2, 2))
     tree = spatial.cKDTree(seeds * SIZE / count % SIZE, boxsize=SIZE)
     distance, nearest = tree.query(np.stack(np.mgrid[:SIZE, :SIZE], -1), 2)
-    dome = np.clip((distance[..., 1] - distance[..., 0]) / 4.5, 0, 1)
+    dome = np.clip((distance[..., 1] - distance[..., 0]) / 3.6, 0, 1)
     return .27 + dome * (.27 + rng.normal(0, .05, count ** 2)[nearest[..., 0]]) - distance[..., 0] * .003 + .012 * _noise(rng, 1.2)
 
 

@@ -14,7 +14,7 @@ from common import ASSETS, gltf, mesh
 
 from . import buildings, cutouts, fences, ground, picture, plants, trees, trim, venues, yard  # noqa: F401 (they register props)
 from .catalogue import PROPS
-from .mesh import Mesh, unit
+from .mesh import TURNING_LIMIT, Mesh, unit
 
 TEXTURES = ASSETS / "textures/scenery"
 TO_GAME = np.array([-4, 4, 4])
@@ -33,7 +33,8 @@ def cutout_sheet():
 
 
 def indexed(triangles):
-    corners = np.concatenate([triangles.position, triangles.normal, triangles.uv, triangles.colour], 2).reshape(-1, 11)
+    alpha = np.where(triangles.turning > 0, triangles.turning / TURNING_LIMIT, 1).repeat(3).reshape(-1, 3, 1)
+    corners = np.concatenate([triangles.position, triangles.normal, triangles.uv, triangles.colour, alpha], 2).reshape(-1, 12)
     vertices, first, faces = np.unique(corners.round(4) + 0., axis=0, return_index=True, return_inverse=True)
     order = first.argsort()
     vertices = vertices[order]

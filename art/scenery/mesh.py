@@ -10,6 +10,8 @@ from . import cutouts, trim
 from .palette import UNTINTED
 
 UP = np.array([0., 1., 0.])
+TURNING_LIMIT = 8.  # metres; a turning card stores its reach in vertex alpha, as a share of this
+TURNING_STEP = TURNING_LIMIT / 255
 
 
 def unit(vector):
@@ -33,6 +35,7 @@ class Triangles:
     colour: np.ndarray
     cutout: np.ndarray
     flat: np.ndarray
+    turning: np.ndarray  # the half width of a card that turns to face the view, else 0
 
     def where(self, chosen):
         return Triangles(*(getattr(self, field.name)[chosen] for field in dataclasses.fields(self)))
@@ -87,7 +90,7 @@ class Mesh:
         turn = self._matrix[:3, :3]
         self.colliders.append((turn @ centre + self._matrix[:3, 3], abs(turn) @ size))
 
-    def add(self, points, faces, normals, uvs, colour, skin=None, flat=False):
+    def add(self, points, faces, normals, uvs, colour, skin=None, flat=False, turning=0.):
         """Adds indexed triangles; those without a skin use the cut-out sheet."""
         points, faces, turn = np.asarray(points, float), np.asarray(faces), self._matrix[:3, :3]
         colour = np.broadcast_to(colour(points) if callable(colour) else colour, points.shape)
@@ -97,7 +100,8 @@ class Mesh:
         position = (points @ turn.T + self._matrix[:3, 3])[faces]
         area = np.linalg.norm(np.cross(position[:, 1] - position[:, 0], position[:, 2] - position[:, 0]), axis=1)
         self._parts.append(Triangles(position, normals[faces], np.asarray(uvs)[faces], colour[faces],
-                                     np.full(len(faces), skin is None), np.full(len(faces), flat)).where(area > 1e-8))
+                                     np.full(len(faces), skin is None), np.full(len(faces), flat),
+                                     np.full(len(faces), turning)).where(area > 1e-8))
 
     def triangles(self):
         return Triangles(*(np.concatenate([getattr(part, field.name) for part in self._parts])
@@ -220,6 +224,13 @@ class Mesh:
         points = np.array([-right - up, right - up, right + up, -right + up]) + centre
         facing = np.cross(right, up) if normals is None else normals(points) if callable(normals) else normals
         self.add(points, [(0, 1, 2), (0, 2, 3)], facing, cutouts.corners(picture), colour)
+
+    def puff(self, picture, centre, reach, colour, normals):
+        """A square card, `reach` from its middle to its edges, which the game turns to face the view."""
+        turn = self._matrix[:3, :3]
+        reach = round(reach * np.linalg.norm(turn[:, 1]) / TURNING_STEP) * TURNING_STEP
+        square = np.array([(-1, -1, 0), (1, -1, 0), (1, 1, 0), (-1, 1, 0)]) * reach @ np.linalg.inv(turn).T
+        self.add(square + centre, [(0, 1, 2), (0, 2, 3)], normals, cutouts.corners(picture), colour, turning=reach)
 
     def emblem(self, picture, centre, size, colour=UNTINTED):
         self.card(picture, centre, (size / 2, 0, 0), (0, size / 2, 0), colour)

@@ -6,7 +6,7 @@ from .mesh import sphere_points, unit
 DIRECTIONS = sphere_points(96)
 REACH = 2.2  # metres beyond which nothing darkens
 GROUND_SHARE = .55  # the ground gives back some light
-SHADE = np.array([.36, .35, .42])  # what is left of a colour in a closed corner
+SHADE = np.array([.52, .45, .42])  # what is left of a colour in a closed corner
 
 
 def bake(triangles):

@@ -22,8 +22,9 @@ def mix(a, b, share):
 
 
 WHITE = paint("f4efe2")
-CREAM = paint("f0dfb8")
+CREAM = paint("f8e4b8")
 WOOD = paint("a87c50")
+HONEY = paint("d09a58")
 PALE_WOOD = paint("d2ae78")
 OLD_WOOD = paint("9a8064")
 DARK_WOOD = paint("654630")

@@ -12,10 +12,10 @@ from .trees import crown
     "flowering_bush": dict(picture="primroses", tinted=False)})
 def bush(m, picture, tinted):
     lumps = [(0, .62, 0, .8), (.7, .4, .2, .58), (-.6, .42, -.2, .6)]
-    crown(m, lumps, P.LEAF_DARK, P.paint("8aba48"), picture, (24, 8), .46, tinted)
+    crown(m, lumps, P.paint("427438"), P.paint("92c04a"), picture, (20, 10), .46, tinted)
 
 
-@prop(34, 420, baked=False)
+@prop(50, 420, baked=False)
 def hedge(m):
     """Four metres of hedge along x."""
     shade = lambda p: P.mix(P.LEAF_DARK * .8, P.paint("7fb044"), p[:, 1] / 1.7)
@@ -30,9 +30,7 @@ def hedge(m):
     for index in range(26 if m.fine else 0):
         angle = (index * .618 % 1 - .5) * 3.4
         spot = np.array([-2 + index / 25 * 4, .85 + .66 * np.cos(angle), .66 * np.sin(angle)])
-        facing = unit(normals(spot) * (1, .4, 1) + unit(m.rng.normal(size=3)) * .9)
-        right = unit(np.cross(UP, facing)) * .46
-        m.card("spray", spot, right, np.cross(facing, right), lambda p: shade(p) * 1.35, normals)
+        m.puff("spray", spot, m.rng.uniform(.36, .48), shade(spot[None]) * 1.4, normals(spot))
     m.solid((0, 1.5, 0), (4, 3, 1.2))
 
 
@@ -46,7 +44,7 @@ def clump(m, picture, width, height, cards=3, spread=0., colour=P.UNTINTED, base
                colour, UP)
 
 
-@prop(48, shadow=False, baked=False, variants={
+@prop(62, shadow=False, baked=False, variants={
     "daisies": dict(picture="daisies", height=.5), "poppies": dict(picture="poppies", height=.62),
     "buttercups": dict(picture="buttercups", height=.48), "lupins": dict(picture="lupins", height=.95)})
 def flowers(m, picture, height):
@@ -56,7 +54,7 @@ def flowers(m, picture, height):
 @prop(30, shadow=False, baked=False)
 def grass_tuft(m):
     """Pale, to be tinted like the ground it stands on."""
-    clump(m, "grass", .7, .34, 12, 1.1, lambda p: P.mix(P.paint("d0d6d0"), P.UNTINTED, p[:, 1] / .3))
+    clump(m, "grass", .7, .38, 12, 1.1, lambda p: P.mix(P.paint("b4c4bc"), P.UNTINTED, p[:, 1] / .3))
 
 
 @prop(90, shadow=False, baked=False)

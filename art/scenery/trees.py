@@ -1,17 +1,17 @@
-"""Trees: a dark core of rounded lumps under leaf sprays, lit as one soft crown; far off, crossed pictures."""
+"""Trees: a dark core of rounded lumps under leaf sprays, lit as one soft crown; far off, a picture."""
 import numpy as np
 
 from . import palette as P
 from .catalogue import prop
 from .mesh import UP, sphere_points, unit
 
-RANGES = (28, 62, 900)
+RANGES = (36, 75, 900)
 #: The side, in metres, of the square that each far picture shows.
 FAR_SPAN = {"oak": 12.5, "oak_golden": 12.5, "birch": 11, "poplar": 15, "pine": 13, "blossom_tree": 7, "willow": 11,
             "grove": 26}
 
 
-def crown(m, lumps, dark, light, picture="spray", sprays=(110, 36), size=1.05, tinted=True, droop=1.):
+def crown(m, lumps, dark, light, picture="spray", sprays=(110, 36), size=1.05, tinted=True):
     """`lumps` are (x, y, z, radius); `sprays` is the number of leaf cards at each level of detail."""
     lumps = np.array(lumps, float)
     centres, radii = lumps[:, :3], lumps[:, 3]
@@ -38,12 +38,9 @@ def crown(m, lumps, dark, light, picture="spray", sprays=(110, 36), size=1.05, t
     while len(chosen) < sprays[m.level]:
         chosen.append(int(np.linalg.norm(spots[:, None] - spots[chosen], axis=2).min(1).argmax()))
     for spot in spots[chosen]:
-        facing = unit(normals(spot[None])[0] * (1, .4, 1) + unit(m.rng.normal(size=3)) * .85)
-        right = unit(np.cross(UP, facing)) * size * m.rng.uniform(.85, 1.15) * (1 if m.fine else 1.35)
-        warmth = m.rng.uniform(-.1, .14)
-        shades = (dark, light) if tinted else (P.paint("c4bccb"), P.UNTINTED)
-        m.card(picture, spot - UP * (droop - 1) * size * .6, right, np.cross(facing, right) * droop,
-               lambda p: np.minimum(P.mix(*shades, sunniness(p) + warmth) * 1.3, 1), normals)
+        shades = (dark, light) if tinted else (P.paint("c8c0cc"), P.UNTINTED)
+        colour = P.mix(*shades, sunniness(spot[None]) + m.rng.uniform(-.08, .14)) * 1.35
+        m.puff(picture, spot, size * m.rng.uniform(.8, 1.1) * (1 if m.fine else 1.25), np.minimum(colour, 1), normals(spot[None]))
 
 
 def trunk(m, height, radius, limbs=(), colour=P.BARK, lean=.15):
@@ -58,14 +55,13 @@ def trunk(m, height, radius, limbs=(), colour=P.BARK, lean=.15):
     m.solid((0, 2, 0), (radius * 2, 4, radius * 2))
 
 
-def far_picture(m, name, cards=2):
+def far_picture(m, name):
     half = FAR_SPAN[name] / 2
-    for angle in np.arange(cards) * np.pi / cards:
-        m.card("far_" + name, (0, half - .4, 0), np.array([np.cos(angle), 0, np.sin(angle)]) * half, UP * half, normals=UP)
+    m.puff("far_" + name, (0, half - .4, 0), half, P.UNTINTED, UP)
 
 
 @prop(*RANGES, baked=False, variants={
-    "oak": dict(name="oak", dark=P.paint("2f5f35"), light=P.paint("8fbc45")),
+    "oak": dict(name="oak", dark=P.paint("3a6c3a"), light=P.paint("8fbc45")),
     "oak_golden": dict(name="oak_golden", dark=P.paint("4a7030"), light=P.paint("c0cc4c"))})
 def oak(m, name, dark, light):
     if m.level == 2:
@@ -73,7 +69,7 @@ def oak(m, name, dark, light):
     lumps = [(2.8, 5.5, .5, 2.1), (-2.7, 5.8, -.6, 2.2), (.4, 5.6, 2.8, 2.0), (-.3, 5.9, -2.8, 2.1),
              (1.0, 8.0, -.5, 2.3), (-1.2, 7.6, 1.0, 2.1)]
     trunk(m, 5.2, .46, lumps[:4])
-    crown(m, lumps, dark, light, sprays=(130, 44), size=1.15)
+    crown(m, lumps, dark, light, sprays=(96, 44), size=1.15)
 
 
 @prop(*RANGES, baked=False)
@@ -82,7 +78,7 @@ def birch(m):
         return far_picture(m, "birch")
     lumps = [(1.1, 4.7, .3, 1.35), (-1.0, 5.4, -.4, 1.45), (.1, 6.0, 1.0, 1.3), (.5, 7.0, -.5, 1.45), (-.1, 8.4, .1, 1.15)]
     trunk(m, 6, .17, lumps[:2], P.WHITE, .22)
-    crown(m, lumps, P.paint("5a8c3a"), P.paint("c3dc62"), "fine_spray", (70, 26), .9)
+    crown(m, lumps, P.paint("5a8c3a"), P.paint("c3dc62"), "fine_spray", (56, 26), .9)
 
 
 @prop(*RANGES, baked=False)
@@ -91,7 +87,7 @@ def poplar(m):
         return far_picture(m, "poplar")
     trunk(m, 3.4, .28)
     lumps = [(0, 3.8, 0, 1.45), (.1, 5.6, 0, 1.75), (-.1, 7.6, .1, 1.7), (0, 9.5, 0, 1.4), (.05, 11.1, 0, 1.05), (0, 12.4, 0, .6)]
-    crown(m, lumps, P.paint("3a6c38"), P.paint("9cc44e"), "fine_spray", (84, 30), .8, droop=1.3)
+    crown(m, lumps, P.paint("3a6c38"), P.paint("9cc44e"), "fine_spray", (70, 34), .85)
 
 
 @prop(*RANGES, baked=False)
@@ -100,16 +96,16 @@ def blossom_tree(m):
         return far_picture(m, "blossom_tree")
     lumps = [(1.4, 3.4, .3, 1.2), (-1.4, 3.5, -.3, 1.25), (.1, 3.4, 1.4, 1.15), (0, 3.6, -1.4, 1.15), (0, 4.5, 0, 1.35)]
     trunk(m, 2.8, .2, lumps[:4], P.DARK_WOOD * 1.3)
-    crown(m, lumps, P.paint("b0708a"), P.paint("ffd0dc"), "blossom", (76, 28), .78, tinted=False)
+    crown(m, lumps, P.paint("b0708a"), P.paint("ffd0dc"), "blossom", (60, 28), .78, tinted=False)
 
 
 @prop(*RANGES, baked=False)
 def willow(m):
     if m.level == 2:
         return far_picture(m, "willow")
-    lumps = [(2.3, 4.8, .3, 1.8), (-2.3, 4.9, -.3, 1.8), (.2, 4.7, 2.3, 1.7), (0, 4.9, -2.3, 1.7), (0, 6.3, 0, 2.2)]
+    lumps = [(2.3, 4.6, .3, 1.8), (-2.3, 4.7, -.3, 1.8), (.2, 4.5, 2.3, 1.7), (0, 4.7, -2.3, 1.7), (0, 6.3, 0, 2.2)]
     trunk(m, 4.4, .42, lumps[:4], lean=.4)
-    crown(m, lumps, P.paint("54853f"), P.paint("b9d46a"), "fine_spray", (110, 38), .8, droop=2.3)
+    crown(m, lumps, P.paint("54853f"), P.paint("b9d46a"), "strands", (90, 42), 1.25)
 
 
 @prop(*RANGES, baked=False)

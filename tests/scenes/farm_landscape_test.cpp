@@ -36,7 +36,8 @@ TEST_F(FarmLandscape, EveryWayIsClear) {
     for (const auto& routes : {farm.ridingRoutes, farm.strollRoutes}) {
         for (const std::vector<Vec3>& route : routes) {
             for (std::size_t i = 0; i < route.size(); ++i) {
-                EXPECT_EQ(ObstacleBetween(route[i], route[(i + 1) % route.size()]), "") << route[i].x << ", " << route[i].z;
+                EXPECT_EQ(ObstacleBetween(route[i], route[(i + 1) % route.size()]), "")
+                    << route[i].x << ", " << route[i].z;
             }
         }
     }
@@ -59,8 +60,8 @@ TEST_F(FarmLandscape, EachJumpIsAFenceWithAClearRunOnBothSides) {
     for (const FarmJump& jump : farm.jumps) {
         for (float side : {-70.f, 70.f}) {
             const Vec3 start = farm.terrain.At(OnMap(jump.spot.Offset({0, 0, side})));
-            const auto hit = Physics::SphereCast(start + kUp * 3.f, kHorseRadius, Normalized(jump.spot.position - start),
-                                                 70, ~MaskOf(Layer::ground));
+            const auto hit = Physics::SphereCast(start + kUp * 3.f, kHorseRadius,
+                                                 Normalized(jump.spot.position - start), 70, ~MaskOf(Layer::ground));
             ASSERT_TRUE(hit) << jump.prop;
             EXPECT_EQ(hit->collider->object().name, jump.prop);
             EXPECT_EQ(hit->collider->object().tag, "fence");
@@ -75,7 +76,8 @@ TEST_F(FarmLandscape, IsClosedAllRoundOnGroundThatMatchesItsPlan) {
         ASSERT_TRUE(ground);
         EXPECT_NEAR(ground->point.y, inside.y, 0.05f);
         for (float height : {2.f, 40.f}) {
-            EXPECT_TRUE(Physics::Raycast(inside + kUp * height, Normalized(Flat(inside)), 12, MaskOf(Layer::ignoreRaycast)));
+            EXPECT_TRUE(
+                Physics::Raycast(inside + kUp * height, Normalized(Flat(inside)), 12, MaskOf(Layer::ignoreRaycast)));
         }
     }
 }

@@ -12,7 +12,8 @@ namespace {
 using Sampling = GpuStore::Sampling;
 
 unsigned ShapeFeatures(const Draw& draw) {
-    return (draw.joints.empty() ? 0u : skinned) | (draw.material.alpha == Alpha::cutout ? cutout : 0u);
+    return (draw.joints.empty() ? 0u : skinned) | (draw.material.alpha == Alpha::cutout ? cutout : 0u) |
+           (draw.material.shading == Shading::foliage ? foliage : 0u);
 }
 
 unsigned SurfaceFeatures(const Draw& draw) {

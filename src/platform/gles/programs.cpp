@@ -10,8 +10,8 @@ namespace Kestrune::Gles {
 namespace {
 
 /// In the order of the bits of `Feature`.
-constexpr const char* kMacros[] = {"SKINNED", "CUTOUT", "BLEND",         "UNLIT",          "GROUND",
-                                   "WATER",   "SHEEN",  "STILL_SHADOWS", "MOVING_SHADOWS", "SOFT_SHADOWS"};
+constexpr const char* kMacros[] = {"SKINNED", "CUTOUT",        "BLEND",          "UNLIT",        "GROUND", "WATER",
+                                   "SHEEN",   "STILL_SHADOWS", "MOVING_SHADOWS", "SOFT_SHADOWS", "FOLIAGE"};
 
 std::pair<std::string, std::string> Sources(Shader shader) {
     const std::string placing = Source::kPlacing;

@@ -26,6 +26,7 @@ enum Feature : unsigned {
     stillShadows = 1 << 7,
     movingShadows = 1 << 8,
     softShadows = 1 << 9,
+    foliage = 1 << 10,
 };
 
 /// What all the draws of a pass share, laid out as the shaders' block `Pass`.

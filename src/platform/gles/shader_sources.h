@@ -60,6 +60,27 @@ mat3x4 ToWorld() {
     return aMatrix;
 }
 #endif
+
+// Gives the vertex in the world, and the point whose shadow it takes.
+vec3 Place(mat3x4 toWorld, out vec3 shaded) {
+    vec3 position = vec4(aPosition, 1.0) * toWorld;
+    shaded = position;
+#ifdef FOLIAGE
+    vec2 corner = sign(0.5 - fract(aUv * vec2(8.0, 4.0)));
+    float turns = step(aColor.a, 0.999);
+    float reach = aColor.a * 32.0 * turns;
+    vec3 middle = vec4(aPosition - vec3(corner * reach, 0.0), 1.0) * toWorld;
+    reach *= length(vec4(0.0, 1.0, 0.0, 0.0) * toWorld);
+    mat3 view = transpose(mat3(uToClip));
+    position = middle + (normalize(view[1]) * corner.y - normalize(view[0]) * corner.x) * reach;
+    // A turning card is lit or shaded as a whole, or its own shadow would cut it in two.
+    shaded = middle + uToSun * reach * 1.6;
+
+    float gust = sin(uTime * 1.7 + dot(middle, vec3(0.23, 0.31, 0.17)));
+    position.xz += gust * max(corner.y, 0.0) * 0.14 * max(turns, step(0.999, aNormal.y));
+#endif
+    return position;
+}
 )";
 
 inline constexpr const char* kSurfaceVertex = R"(
@@ -82,7 +103,8 @@ out vec3 vGrass;
 
 void main() {
     mat3x4 toWorld = ToWorld();
-    vec3 position = vec4(aPosition, 1.0) * toWorld;
+    vec3 shaded;
+    vec3 position = Place(toWorld, shaded);
     gl_Position = uToClip * vec4(position, 1.0);
 
     vec3 toEye = uEye - position;
@@ -113,7 +135,7 @@ void main() {
 #if defined(STILL_SHADOWS) && defined(GROUND)
     vShadow = (uToShadow * vec4(position, 1.0)).xyz;
 #elif defined(STILL_SHADOWS)
-    vShadow = (uToShadow * vec4(position + normal * uShadowLift, 1.0)).xyz;
+    vShadow = (uToShadow * vec4(shaded + normal * uShadowLift, 1.0)).xyz;
 #endif
 #ifdef SHEEN
     vToEye = toEye / range;
@@ -214,8 +236,8 @@ vec3 Mirrored(vec3 water, float sunshine) {
 vec3 GroundColor(vec4 map) {
     vec3 pattern = texture(uDetail, vDetailUv).rgb - 0.5;
     vec3 grass = vGrass * (1.0 + pattern.r * vec3(1.05, 0.8, 0.6));
-    vec3 soil = mix(vec3(0.78, 0.65, 0.46), vec3(0.91, 0.82, 0.62), map.g) * (1.0 + pattern.g * 0.9);
-    vec3 cobbles = vec3(0.76, 0.71, 0.63) * (1.0 + pattern.b * 0.85);
+    vec3 soil = mix(vec3(0.80, 0.69, 0.51), vec3(0.91, 0.82, 0.62), map.g) * (1.0 + pattern.g * 0.9);
+    vec3 cobbles = vec3(0.80, 0.73, 0.62) * (1.0 + pattern.b * vec3(0.8, 0.7, 0.8));
     vec3 bare = mix(soil, cobbles, clamp((map.b + pattern.b - 0.45) * 7.0, 0.0, 1.0));
     return mix(grass, bare, clamp((map.r - pattern.r * 1.7 - 0.36) * 4.0, 0.0, 1.0)) * (2.0 * map.a);
 }
@@ -254,7 +276,8 @@ out vec2 vUv;
 #endif
 
 void main() {
-    gl_Position = uToClip * vec4(vec4(aPosition, 1.0) * ToWorld(), 1.0);
+    vec3 shaded;
+    gl_Position = uToClip * vec4(Place(ToWorld(), shaded), 1.0);
 #ifdef CUTOUT
     vUv = aUv + uMaterial.xy;
 #endif

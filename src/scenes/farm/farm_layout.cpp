@@ -68,7 +68,7 @@ FarmLayout::FarmLayout() : terrain(kArea), boundary(RoundedBoundary()) {
 }
 
 float FarmLayout::HeightAt(Vec2 point) const {
-    const float rolling = 4 + 13 * Noise(point, 520, 3) + 3.5f * Noise(point, 210, 8);
+    const float rolling = 6 + 17 * Noise(point, 520, 3) + 4.5f * Noise(point, 210, 8);
     const float hills = 46 * Hump(point, kWindmillHill, 330) + 26 * Hump(point, {400, -400}, 300) +
                         20 * Hump(point, {60, 470}, 280) - 12 * Hump(point, {-200, -470}, 260);
     const float rim = (34 + 22 * Noise(point, 600, 5)) * SmoothStep(600, 960, Length(point));
@@ -95,7 +95,7 @@ void FarmLayout::PlaceYard() {
     trainingArch = At({-190, -26}, 0);
 
     for (int i = 0; i < kStalls; ++i)
-        stalls.push_back(Before(stable, {kStallWidth * ((kStalls - 1) / 2.f - float(i)), 2}));
+        stalls.push_back(Before(stable, {kStallWidth * ((kStalls - 1) / 2.f - float(i)), 4}));
     for (int i = 0; i < 3; ++i) {
         kennels.push_back(At({130 + 10 * float(i), i == 1 ? 48 : 46}, 170 + 10 * float(i)));
         petSpots.push_back(Before(kennels.back(), {0, 8}));
@@ -124,7 +124,7 @@ void FarmLayout::LayLanes() {
                              ThereAndBack(Curved(kSouthLane, 40), 4.5f), ThereAndBack(Curved(kNorthLane, 40), 4.5f)}) {
         ridingRoutes.push_back(LoopOn(terrain, loop));
     }
-    for (const Path& loop : {Oval({0, 2}, {17, 17}, 10), ThereAndBack({{-60, 14}, {-115, 12}, {-170, 9}}, 6),
+    for (const Path& loop : {Oval({0, 2}, {18, 18}, 10), ThereAndBack({{-60, 14}, {-115, 12}, {-170, 9}}, 6),
                              ThereAndBack({{60, 14}, {120, 14}, {180, 14}}, 6), Box({0, 51}, {84, 6})}) {
         strollRoutes.push_back(LoopOn(terrain, loop));
     }

@@ -41,14 +41,14 @@ LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay) {
 
     land.Place("stable", {-46, 76}, 152);
     paint.Reserve(Box({-46, 76}, {98, 20}, 152));
-    land.Place("barn", {104, 132}, 215);
+    land.Place("barn", {128, 128}, 205);
     land.Place("hay_bales", {-30, 34}, 150);
     land.Place("barrels", {-42, 27}, 130);
-    land.Place("cart", {70, 104}, 150);
+    land.Place("cart", {86, 98}, 150);
     land.Place("lamp_post", {30, 40}, 20);
     land.Place("planter", {26, 36});
-    land.Place("blossom_tree", {50, 54}, 40, {.scale = 1.1f});
-    land.Place("oak", {-18, 128}, 0, {.scale = 1.3f});
+    land.Place("blossom_tree", {14, 112}, 40, {.scale = 1.1f});
+    land.Place("oak", {-34, 134}, 0, {.scale = 1.3f});
     land.Place("oak_golden", {-98, 96}, 90, {.scale = 1.2f});
     land.Run("white_fence", {{44, 92}, {36, 46}, {54, 8}, {60, -50}});
     land.Run("white_fence", Curved({{16, 100}, {30, 150}, {80, 226}}));

@@ -6,6 +6,7 @@ namespace {
 constexpr int kMostTexels = 1024;
 constexpr float kFinestTexel = 0.8f;
 constexpr float kEdgeBlur = 2.5f;  ///< To either side of an edge; the shader frays and sharpens it.
+constexpr float kMottleSize = 22;
 enum Channel { bare, sandy, paved, shade };
 
 int TexelsFor(float length) {
@@ -25,7 +26,12 @@ GroundPaint::GroundPaint(Rect area)
       _reserved(_pixels.width * _pixels.height),
       _distances(_reserved.size(), kInfinity) {
     _pixels.rgba.resize(_reserved.size() * 4);
-    for (std::size_t i = 0; i < _reserved.size(); ++i) _pixels.rgba[i * 4 + shade] = 128;
+    for (int row = 0; row < _pixels.height; ++row) {
+        for (int column = 0; column < _pixels.width; ++column) {
+            const float mottle = 5 * Noise(CentreOf(column, row), kMottleSize);
+            _pixels.rgba[(row * _pixels.width + column) * 4 + shade] = std::uint8_t(128 + mottle);
+        }
+    }
 }
 
 template <class Visit>

@@ -209,10 +209,10 @@ void Landscape::Scatter(const Path& outline, const Scattering& what) {
 void Landscape::Meadow(const Path& outline, float richness) {
     const float closeness = 1 / std::sqrt(richness);
     for (Detail detail : {Detail::medium, Detail::high}) {
-        ForEachSpot(outline, {.spacing = 15 * closeness, .clearance = 3.5f, .patchiness = 0.25f}, [&](Vec2 at) {
+        ForEachSpot(outline, {.spacing = 13 * closeness, .clearance = 3.5f, .patchiness = 0.25f}, [&](Vec2 at) {
             const Quat turn = Quat(kUp, _terrain.NormalAt(at)) * Yawed(_random.Range(0.f, 360.f));
             Draw(PropKind::Named("grass_tuft"), Compose(_terrain.At(at), turn, Vec3(_random.Range(0.8f, 1.2f))), detail,
-                 (GrassAt(at) * 1.2f).WithAlpha(1));
+                 (GrassAt(at) * 1.24f).WithAlpha(1));
         });
         for (const char* flower : {"daisies", "buttercups", "poppies"}) {
             Scatter(

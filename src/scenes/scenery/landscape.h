@@ -76,8 +76,8 @@ public:
     Object& root() const { return *_objects.root; }
 
     TimeOfDay timeOfDay = TimeOfDay::morning;
-    Color lushGrass = Color::Hex(0x62a03e);  ///< The grass wanders between these two.
-    Color dryGrass = Color::Hex(0x9cbe4c);
+    Color lushGrass = Color::Hex(0x58983e);  ///< The grass wanders between these two.
+    Color dryGrass = Color::Hex(0x9aba50);
 
     /// Gives the grass inside an outline another colour, such as that of a hay field or a forest floor.
     void Tint(const Path& outline, Color colour);

@@ -26,6 +26,9 @@ PropKind Read(const std::string& name) {
     const Json& entry = Table()[name];
     Prop prop = Model::Load("scenery/" + name).MakeProp(name);
     prop.castsShadow = entry["shadow"].AsBool();
+    for (Material& material : prop.materials) {
+        if (material.alpha == Alpha::cutout) material.shading = Shading::foliage;
+    }
     prop.lodDistances.clear();
     for (const Json& range : entry["ranges"].items()) prop.lodDistances.push_back(range.AsFloat() / kMediumLodBias);
     if (!prop.lodDistances.empty()) {
