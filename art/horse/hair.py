@@ -83,7 +83,7 @@ def forelock(volume, level, grown=1.0):
         guide = on_head(-0.045, 0.02) + HEAD_ALONG * (grown * length + 0.045) * t + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
         path = volume.onto(guide, 0.006 + (0.02 - 0.2 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7) + 0.04 * (length - 0.12))
         lock = _lock(path, volume.normals(path, 0.012), np.cross(volume.normals(path, 0.012), HEAD_ALONG), 0.065 + 0.015 * level, random, level == 0)
-        locks.append(lock.having(weights=skin.chain(_fall(lock), "head", ("forelock", 0.1, 0.7))))
+        locks.append(lock.having(weights=skin.chain(_fall(lock), "head", ("forelock1", 0.1, 0.7))))
     return join(locks)
 
 

@@ -181,7 +181,7 @@ class Pose:
 
     def _hair(self):
         s = self.stance
-        self._set("forelock", rotation(-s.forelock))
+        self._set("forelock1", rotation(-s.forelock))
         for side, sign in SIDES:
             for joint, lift, slope in zip(MANE, s.mane, (42, 33, 10)):
                 crest = rotation(-slope)

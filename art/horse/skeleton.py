@@ -42,7 +42,7 @@ CENTRE_JOINTS = [
     ("neck2", "neck1", (0, 1.89, 1.02)),
     ("head", "neck2", (0, 1.99, 1.18)),
     ("jaw", "head", on_head(0.20, -0.12)),
-    ("forelock", "head", on_head(0.0, 0.03)),
+    ("forelock1", "head", on_head(0.0, 0.03)),
     ("tail1", "hips", (0, 1.55, -0.76)),
     ("tail2", "tail1", (0, 1.49, -0.90)),
     ("tail3", "tail2", (0, 1.30, -0.99)),

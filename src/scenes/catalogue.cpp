@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "engine/scene/scene.h"
+#include "scenes/gallery/gallery.h"
 #include "scenes/cast/line_ups.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/kit/sampler.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
     // Cross-country.
 
     // For designers and developers, through `--scene`.
+    RegisterGalleries();
     Scene::Register("widgets", BuildKitSampler);
     Scene::Register("gallery_riders", Cast::BuildRiderGallery);
     Scene::Register("gallery_dogs", Cast::BuildDogGallery);

@@ -10,7 +10,6 @@ namespace {
 using Condition = AnimatorController::Condition;
 using Points = std::vector<std::pair<float, Motion>>;
 
-constexpr float kTopSpeed = 70;
 constexpr float kStandstill = 0.002f;
 
 struct Gait {
@@ -34,7 +33,7 @@ Points PacedToGround(const Model& model) {
     Points points;
     for (const auto& [gait, speeds] : bands) {
         for (float speed : speeds) {
-            const float rate = speed * kTopSpeed / gait.groundSpeed;
+            const float rate = speed * kHorseTopSpeed / gait.groundSpeed;
             // Slower than its slowest walk, a horse takes shorter steps.
             if (points.empty()) points.emplace_back(0, Motion(model.Clip("stand"), rate));
             points.emplace_back(speed, Leaning(model, gait, rate));

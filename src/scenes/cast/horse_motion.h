@@ -9,9 +9,11 @@ struct Model;
 
 namespace Cast {
 
+constexpr float kHorseTopSpeed = 70;  ///< Units a second.
+
 /// What drives a horse's animator. It decides what "Speed" means and which clips stand for idling and jumping.
 enum class HorseUse {
-    farm,          ///< "Speed" is the share of 70 units a second. The jump raises the body; "idleAlt" grazes.
+    farm,          ///< "Speed" is the share of the top speed. The jump raises the body; "idleAlt" grazes.
     crossCountry,  ///< The same, but "idleAlt" rests a leg, as a horse under a rider would.
     arena,         ///< "Speed" 0.1 walks and 0.5 canters. The jump leaves the rise and fall to the horse's object.
     exercise,      ///< Circles to the left: "Speed" 0.2 walks at 6 units a second, and 0.7 trots at 18.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kestrune {
+
+/// Scenes for looking at the cast. "gallery" has all of it on the move; "gallery_coats", "gallery_tack",
+/// "gallery_foal", "gallery_care" and a "gallery_" for each gait and the jump are the sheets in `docs/images`.
+void RegisterGalleries();
+
+}  // namespace Kestrune
