@@ -62,7 +62,7 @@ def _trunk(build):
     bind = chain(lambda p: _z(p) + 0.9 * np.clip(_y(p) - 0.48, 0, None) * ramp(_z(p), 0.05, 0.2), "croup",
                  ("loin", -0.2, -0.04), ("withers", -0.02, 0.12), ("scruff", 0.2, 0.38), ("poll", 0.42, 0.52))
     return tube("coat", [(0, y, z, deep, wide) for y, z, wide, deep in rows], 12, bind, (1, 0, 0), texels=(224, 256),
-                fineness=0.42)
+                fineness=0.36)
 
 
 def _head(build):
@@ -73,17 +73,17 @@ def _head(build):
     patches = [
         tube("skull", [(0, *row) for row in rows], 14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=0.8),
         tube("jaw", [(0, -.045, .01, .045, .026), (0, -.056, .08, .034 * wide, .018), (0, -.056, .138, .025 * wide, .013),
-                     (0, -.054, .152, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.6),
+                     (0, -.054, .152, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.4),
         tube("tongue", [(0, -.043, .07, .016, .004), (0, -.04, .135, .019, .005), (0, -.047, .157, .018, .005),
                         (0, -.059, .165, .008, .002)], 4, chin, (0, 1, 0.4), levels=(0,), fineness=0.7),
-        ball("nose", (0, -.01, .164), (.021, .015, .015), 6, poll, levels=(0, 1), fineness=1.2),
+        ball("nose", (0, -.01, .164), (.021, .015, .015), 6, poll, levels=(0, 1), fineness=0.8),
     ]
     if build.ear_drop:
         drop = build.ear_drop
         ear = tube("ear", [(.045, .06, -.012, .022, .008), (.08, .056, -.008, .033, .011), (.098, .056 - drop * .35, 0, .043, .011),
                            (.098, .056 - drop * .8, .01, .035, .009), (.092, .056 - drop, .016, .004, .003)], 6,
                    chain(lambda p: p[..., 0] - _y(p), "poll", ("ear_l", -0.69, -0.63)), (1, 0.5, 0.15), texels=(64, 64),
-                   fineness=0.5)
+                   fineness=0.38)
     else:
         ear = tube("ear", [(.044, .04, -.018, .03, .018), (.058, .082, -.016, .034, .014), (.068, .112, -.01, .022, .008),
                            (.078, .138, .004, .001, .001)], 6,
@@ -118,12 +118,12 @@ def _tail(build):
             (.61, -.545, .011 + plume * .5), (.655, -.57, .001)]
     return tube("tail", [(0, y, z, r, r * (1 - 0.3 * build.fur)) for y, z, r in rows], 6,
                 chain(_z, "croup", ("wag1", -.28, -.34), ("wag2", -.37, -.44), ("wag3", -.46, -.52)), (1, 0, 0),
-                texels=(64, 96), fineness=0.6)
+                texels=(64, 96), fineness=0.4)
 
 
 def _bowl():
     rows = [(y, 0, r, BOWL[2] + r, BOWL[2] - r) for y, r in ((0, .125), (.07, .1), (.07, .088), (.05, .082), (.062, 0))]
-    return stack("bowl", rows, 10, rigid("bowl"), levels=(0, 1), texels=(64, 64), fineness=0.4)
+    return stack("bowl", rows, 8, rigid("bowl"), levels=(0, 1), texels=(64, 64), fineness=0.4)
 
 
 def patches(build):

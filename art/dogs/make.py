@@ -1,28 +1,17 @@
 """Makes the dogs and their pictures for the pet store."""
 
-import numpy as np
-from scipy.spatial import cKDTree
-
 from common.gltf import Model
 from common.mesh import join
-from common.space import lerp, unit
 from people.atlas import Atlas
 from people.camera import photograph
 from people.output import ASSETS, save_texture
-from people.patch import ramp, tessellate
+from people.patch import melt_into, tessellate
 from people.rig import Rig
 
 from . import anatomy, motion
 from .breeds import BREEDS
 
 LEVEL_NAMES = ("body", "body.001", "body.002")
-
-
-def _melt_into(mesh, trunk):
-    """Eases a limb's normals toward the trunk's where the two meet, so that no crease shows."""
-    _, nearest = cKDTree(trunk.points).query(mesh.points)
-    height = np.sum((mesh.points - trunk.points[nearest]) * trunk.normals[nearest], axis=1)
-    mesh.normals = unit(lerp(mesh.normals, trunk.normals[nearest], 0.85 * ramp(height, 0.045, 0.005)[:, None]))
 
 
 def body(patches, atlas, level):
@@ -32,7 +21,7 @@ def body(patches, atlas, level):
     trunk = tessellate(patches[0], 0, joints, atlas.rect(patches[0].name))
     for name, mesh in meshes:
         if name in ("foreleg", "hind_leg"):
-            _melt_into(mesh, trunk)
+            melt_into(mesh, trunk)
     return join(mesh for _, mesh in meshes)
 
 

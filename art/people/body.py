@@ -1,6 +1,10 @@
 """The clothed body: a shirt with rolled sleeves for every day, a jacket and gloves for competing."""
 
+from dataclasses import replace
+
 import numpy as np
+
+from common.space import Z, lerp, unit
 
 from .figure import ANKLE, FINGER, FOREARM, KNEE, PALM, UPPER_ARM
 from .patch import Patch, ball, both, chain, ramp, rigid, stack, tube
@@ -67,7 +71,16 @@ def _sleeve(figure, long):
     top = [(-.036, 0), (-.029, .03), (-.002, .053), (.055, .06), (.16, .055), (.27, .048)]
     end = ([(.36, .047), (.5, .036), (.505, .02)] if long else
            [(.305, .047), (.31, .054), (.345, .053), (.35, .03)])
-    return _limb(figure, "sleeve", top + end, texels=(144, 192))
+    sleeve = _limb(figure, "sleeve", top + end, texels=(144, 192))
+
+    # Its head is drawn in along the shoulder and stays there, so that arm and trunk make one line.
+    head = lambda p: ramp(figure.down_arm(p), 0.045, -0.04)
+    drawn_in = sleeve.warped(lambda p: p + head(p)[..., None] ** 2 * np.array([-0.035, 0.012, 0]))
+
+    def bind(p):
+        fixed = 0.85 * head(p)
+        return {"chest": fixed, **{joint: w * (1 - fixed) for joint, w in sleeve.bind(p).items()}}
+    return replace(drawn_in, bind=bind)
 
 
 def _hand(figure):
@@ -91,10 +104,10 @@ def _hand(figure):
 
 def _leg(figure, top=1.035):
     """One leg of the breeches with its half of the seat; the halves meet in the middle seam."""
-    rows = [(BOOT_TOP - .03, KNEE[0], .044, .054, -.046), (.5, KNEE[0], .053, .07, -.046)] + figure.pick(
-        [(.58, .097, .062, .078, -.056), (.72, .094, .079, .092, -.078), (.82, .088, .086, .098, -.098),
+    rows = [(BOOT_TOP - .02, KNEE[0], .048, .056, -.05), (.5, KNEE[0], .059, .074, -.054)] + figure.pick(
+        [(.58, .097, .066, .08, -.062), (.72, .094, .079, .092, -.078), (.82, .088, .086, .098, -.098),
          (.89, .06, .113, .102, -.122), (.96, .03, .134, .104, -.116), (1.035, .005, .146, .104, -.097)],
-        [(.58, .097, .059, .075, -.053), (.72, .095, .078, .088, -.077), (.82, .091, .088, .092, -.1),
+        [(.58, .097, .064, .077, -.059), (.72, .095, .078, .088, -.077), (.82, .091, .088, .092, -.1),
          (.89, .064, .116, .094, -.128), (.96, .032, .134, .094, -.118), (1.035, .005, .128, .089, -.086)])
 
     rows = [row for row in rows if row[0] <= top]
@@ -102,9 +115,16 @@ def _leg(figure, top=1.035):
     def bind(p):
         # The seat stays with the pelvis lower down than the lap does, so that it keeps its shape in the saddle.
         height = lambda q: q[..., 1] + 0.045 * ramp(q[..., 2], 0.02, -0.09) + 0.05 * ramp(q[..., 0], 0.05, 0)
-        return chain(height, "pelvis", ("thigh_l", 1.0, 0.84), ("shin_l", 0.59, 0.47))(p)
+        return chain(height, "pelvis", ("thigh_l", 1.0, 0.84), ("shin_l", 0.56, 0.45))(p)
     halved = lambda p: np.concatenate([np.maximum(p[..., :1], -0.002), p[..., 1:]], -1)
     return stack("breeches", rows, 12, bind, 2.15, texels=(192, 256), fineness=0.5).warped(halved)
+
+
+def close_middle_seam(leg):
+    """Lets the light run smoothly from one half of the breeches to the other."""
+    x, y, z = leg.points.T
+    near = (ramp(np.abs(x), 0.05, 0.005) * ramp(y, 0.76, 0.86))[:, None]
+    leg.normals = unit(lerp(leg.normals, np.sign(z + 0.005)[:, None] * Z, near))
 
 
 def _boot(figure):

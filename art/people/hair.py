@@ -69,8 +69,8 @@ def _tousled(skull):
 
 
 def _swept_fringe(skull):
-    locks = [([(22, 56, .008), (-16, 39, .018), (-66, 6, .006)], .027), ([(22, 64, .01), (-35, 54, .021), (-84, 12, .008)], .03),
-             ([(20, 54, .008), (48, 32, .016), (72, 2, .006)], .023)]
+    locks = [([(22, 56, .012), (-16, 39, .025), (-66, 6, .01)], .028), ([(22, 64, .015), (-35, 54, .03), (-84, 12, .013)], .033),
+             ([(18, 56, .012), (48, 34, .024), (72, 2, .01)], .026)]
     return [_lock(skull, *lock, levels=(0, 1)) for lock in locks]
 
 
@@ -87,7 +87,7 @@ def _ponytail(skull):
                   (0, -.24, -.2)], [.024, .018, .034, .045, .04, .024, .001])
     tie = tube("ribbon", [(0, .071, -.133, .022, .022), (0, .076, -.142, .026, .026), (0, .078, -.153, .021, .021)], 8,
                ON_SKULL, (1, 0, 0), levels=(0,))
-    return [_shell(skull, DRAWN_BACK_EDGE, _even(0.011, 0.005)), *_swept_fringe(skull), *_wisps(skull), tail, tie]
+    return [_shell(skull, DRAWN_BACK_EDGE, _even(0.014, 0.009)), *_swept_fringe(skull), *_wisps(skull), tail, tie]
 
 
 def _bob(skull):

@@ -112,8 +112,7 @@ class Headwear:
     def helmet(self, c):
         x, y, z = self._local(c)
         c.fill(0x2B3042)
-        c.put(0x454C66, within(np.abs(x) - 0.026, 0.06 - y), 0.002)
-        c.put(0xC9CDD6, within(np.abs(np.abs(x) - 0.027) - 0.002, 0.06 - y), 0.002, 0.8)
+        c.put(0x454C66, within(np.abs(x) - 0.026, 0.05 - y), 0.004)
 
     def helmet_peak(self, c):
         c.fill(0x22263A)

@@ -95,7 +95,7 @@ def idle(figure, p, glance=1.0):
     yaw = keyed(p, (0, 0), (0.14, 0), (0.22, 20), (0.36, 22), (0.46, 0), (0.62, 0), (0.7, -16), (0.8, -17), (0.9, 0), (1, 0))
     person.look(rotation(-1 - 0.6 * breath, glance * yaw, 2.5 * weight), 2, 2 * weight)
     for _, sign in SIDES:
-        person.swing_arm(sign, -3 + breath, figure.pick(9, 11) + 1.5 * sign * weight, 17 + 2 * breath, 22)
+        person.swing_arm(sign, -3 + breath, figure.pick(10, 13) + 1.5 * sign * weight, 17 + 2 * breath, 22)
     return person
 
 

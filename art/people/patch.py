@@ -5,9 +5,10 @@ from typing import Callable
 
 import numpy as np
 from scipy.interpolate import PchipInterpolator
+from scipy.spatial import cKDTree
 
 from common.mesh import Mesh
-from common.space import smoothstep, unit
+from common.space import lerp, smoothstep, unit
 
 ROW_TOLERANCE = (0.0028, 0.0075, 0.02)  # metres a surface may stray, by level of detail
 COLUMN_SHARE = (1.0, 0.62, 0.34)
@@ -176,6 +177,13 @@ def tessellate(patch, level, joints, rect):
     normals = unit(sums[welded] + [0, 1e-9, 0])
     uvs = np.stack(np.meshgrid(rect[0] + u * rect[2], rect[1] + v * rect[3]), -1).reshape(-1, 2)
     return Mesh(points, triangles, normals, uvs, np.ones_like(points), _weights(patch, points, joints))
+
+
+def melt_into(limb, trunk, reach=0.045):
+    """Eases a limb's normals toward the trunk's where the two meet, so that no crease shows."""
+    _, nearest = cKDTree(trunk.points).query(limb.points)
+    height = np.sum((limb.points - trunk.points[nearest]) * trunk.normals[nearest], axis=1)
+    limb.normals = unit(lerp(limb.normals, trunk.normals[nearest], 0.85 * ramp(height, reach, 0.005)[:, None]))
 
 
 def occlude(shape, occluders, strength=0.5):

@@ -4,7 +4,19 @@ from common.mesh import join
 
 from . import body, hair, hats, head, outfits
 from .atlas import Atlas
-from .patch import occlude, tessellate
+from .patch import melt_into, occlude, tessellate
+
+
+def _finish(pieces):
+    """Makes the (name, mesh) pieces of one material look like one thing: hides their joins and shades their folds."""
+    trunk = dict(pieces).get("trunk")
+    for name, mesh in pieces:
+        if name == "sleeve":
+            melt_into(mesh, trunk, 0.025)
+        if name == "breeches":
+            body.close_middle_seam(mesh)
+        elif name not in ("face", "neck"):
+            occlude(mesh, [other for _, other in pieces])
 
 
 class Wardrobe:
@@ -47,13 +59,11 @@ class Wardrobe:
         """[(material, shape)] of a part; empty when it is too small to show at that level of detail."""
         slots = []
         for material, patches in self.parts[part]:
-            shown = [tessellate(p, level, self.joints, self.atlases[material].rect(p.name))
+            shown = [(p.name, tessellate(p, level, self.joints, self.atlases[material].rect(p.name)))
                      for p in patches if level in p.levels]
             if shown:
-                slots.append((material, join(shown)))
-        if part != "skin":
-            for _, shape in slots:
-                occlude(shape, [s for _, s in slots])
+                _finish(shown)
+                slots.append((material, join(mesh for _, mesh in shown)))
         return slots
 
     def textures(self):

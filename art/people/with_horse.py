@@ -11,7 +11,7 @@ from .rig import bone_frame
 
 SEATED = vec(0, 0.128, -0.012)  # the pelvis, from the saddle's deepest point
 FOLDED = vec(0, 0.2, -0.085)  # the same in the forward seat
-LEG_CLEARANCE = 0.045  # of knee and calf from the horse's side; they press into it a little
+LEG_CLEARANCE = 0.055  # of the knee joint from the horse's side
 _HEIGHTS, _HALF_WIDTHS = np.array(BARREL[::-1]).T
 
 #: (rise out of the saddle, rock of the trunk in degrees, beats in a stride)
@@ -28,7 +28,7 @@ def _grip_with_leg(person, at, sign, tread):
         opening = (low + high) / 2
         person.leg(sign, ankle, foot, at.seat_turn @ rotation(yaw=sign * opening) @ vec(0, 0.2, 1))
         x, y, _ = at.seat_turn.T @ (person.place[f"shin_{side}"] - at.seat)
-        if sign * x < np.interp(y + _HEIGHTS[-1], _HEIGHTS, _HALF_WIDTHS) + LEG_CLEARANCE + 0.02:
+        if sign * x < np.interp(y + _HEIGHTS[-1], _HEIGHTS, _HALF_WIDTHS) + LEG_CLEARANCE:
             low = opening
         else:
             high = opening
@@ -58,7 +58,7 @@ def _mounted(figure, clip, p):
                 (flutter * wave(p, 0.95, beats), 0.5 * flutter * wave(p, 0.4)))
     for (_, sign), tread, hand in zip(SIDES, at.stirrups, at.hands):
         _grip_with_leg(person, at, sign, tread)
-        person.hold(sign, hand, upright @ vec(-sign * 0.3, -0.15 - 0.3 * fold, 1), upright @ vec(-sign * 0.45, 1, 0),
+        person.hold(sign, hand, upright @ vec(-sign * 0.3, -0.4 - 0.1 * fold, 1), upright @ vec(-sign * 0.45, 1, 0),
                     upright @ vec(sign * 0.5, -0.6, -0.7))
     return person
 
