@@ -62,7 +62,7 @@ def _trunk(build):
     bind = chain(lambda p: _z(p) + 0.9 * np.clip(_y(p) - 0.48, 0, None) * ramp(_z(p), 0.05, 0.2), "croup",
                  ("loin", -0.2, -0.04), ("withers", -0.02, 0.12), ("scruff", 0.2, 0.38), ("poll", 0.42, 0.52))
     return tube("coat", [(0, y, z, deep, wide) for y, z, wide, deep in rows], 12, bind, (1, 0, 0), texels=(224, 256),
-                fineness=0.36)
+                fineness=0.3)
 
 
 def _head(build):
@@ -75,7 +75,7 @@ def _head(build):
         tube("jaw", [(0, -.045, .01, .045, .026), (0, -.056, .08, .034 * wide, .018), (0, -.056, .138, .025 * wide, .013),
                      (0, -.054, .152, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.4),
         tube("tongue", [(0, -.043, .07, .016, .004), (0, -.04, .135, .019, .005), (0, -.047, .157, .018, .005),
-                        (0, -.059, .165, .008, .002)], 4, chin, (0, 1, 0.4), levels=(0,), fineness=0.7),
+                        (0, -.059, .165, .008, .002)], 4, chin, (0, 1, 0.4), levels=(0,), fineness=0.4),
         ball("nose", (0, -.01, .164), (.021, .015, .015), 6, poll, levels=(0, 1), fineness=0.8),
     ]
     if build.ear_drop:

@@ -47,6 +47,7 @@ class Figure:
             "chest": ("waist", (0, 1.22, -0.01)),
             "nape": ("chest", (0, 1.45, -0.015)),
             "skull": ("nape", (0, 1.535, -0.005)),
+            "eyelids": ("skull", HEAD_CENTRE),
             "tress": ("skull", (0, 1.60, -0.135)),
             "tress_tip": ("tress", (0, 1.46, -0.165)),
         }

@@ -3,9 +3,11 @@
 import numpy as np
 from scipy.interpolate import PchipInterpolator
 
+from common.space import unit
+
 from .atlas import band, mix, oval, within
 from .figure import HEAD_CENTRE
-from .patch import ball, both, chain, ramp, rigid, stack
+from .patch import Patch, ball, both, chain, ramp, rigid, stack
 
 SQUARENESS = 2.25
 ON_SKULL = rigid("skull")
@@ -66,12 +68,21 @@ def head(figure):
                           (1.5, 0, girth, girth - 0.002, -girth - 0.008), (1.58, 0, girth * 1.1, 0.05, -0.06)], 10,
                  chain(lambda p: p[..., 1], "chest", ("nape", 1.43, 1.48), ("skull", 1.49, 1.56)),
                  texels=(64, 64), fineness=0.5)
+    skull = Skull(figure)
+    eyelid = Patch("eyelid", lambda u, v: skull.point(8 + 36 * u, -15 + 24 * v, 0.001), 3, rigid("eyelids"), (72, 64),
+                   levels=(0,))
     return placed([
-        stack("face", Skull(figure).rows, 20, ON_SKULL, SQUARENESS, around=lambda t: 0.52 * t + 0.48 * t ** 3,
+        stack("face", skull.rows, 20, ON_SKULL, SQUARENESS, around=lambda t: 0.52 * t + 0.48 * t ** 3,
               texels=(512, 400), fineness=1.15),
         stack("nose", nose, 8, ON_SKULL, levels=(0,), fineness=2.0),
-        *both(ear),
+        *both(ear, eyelid),
     ]) + [neck]
+
+
+def soften(face):
+    """Turns the face's normals a little forward and up, so that a high sun does not hollow the cheeks and chin."""
+    front = ramp(face.points[:, 2] - HEAD_CENTRE[2], 0.0, 0.08)[:, None]
+    face.normals = unit(face.normals + front * np.array([0, 0.25, 0.55]))
 
 
 class Skin:
@@ -83,19 +94,25 @@ class Skin:
         self.shadow = mix(self.tone, 0x6E2F22, 0.5)
         self.brow = (0x5B3A24, 0x43291A, 0x24160F)[tone]
 
-    def face(self, c):
+    def face(self, c, awake=True):
         x, y = c.side, c.y - HEAD_CENTRE[1]
         x = np.where(c.z > HEAD_CENTRE[2] + 0.03, x, 1.0)
         c.fill(self.tone)
         c.put(self.flush, oval(x - 0.06, y + 0.048, 0.016, 0.011), 0.018, self.figure.pick(0.3, 0.5))
         c.put(self.shadow, oval(x, y + 0.056, 0.011, 0.003), 0.004, 0.35)
-        self._eye(c, x - 0.0445, y + 0.008)
+        (self._eye if awake else self._shut_eye)(c, x - 0.0445, y + 0.008)
         self._brow(c, x, y)
         self._mouth(c, x, y + self.figure.pick(0.086, 0.081))
 
+    def eyelid(self, c):
+        self.face(c, awake=False)
+
+    def _shut_eye(self, c, x, y):
+        c.put(0x2A1812, within(np.abs(y + 0.007 - 16 * x ** 2) - 0.0018, np.abs(x) - 0.021), 0.0008)
+
     def _eye(self, c, x, y):
         woman = self.figure.female
-        width, height = self.figure.pick((0.0195, 0.0145), (0.0215, 0.018))
+        width, height = self.figure.pick((0.0205, 0.0158), (0.0215, 0.018))
         y = y - x * self.figure.pick(0.03, 0.1)
         y = np.where(y > 0, y * 1.12, y)
         opening = oval(x, np.where(y < 0, y * 1.45, y), width, height)
@@ -107,7 +124,7 @@ class Skin:
         if woman:
             c.put(0x2A1812, oval(x - width, y - 0.007 - (x - width) * 0.55, 0.0075, 0.0026), 0.0007)
         c.put(0xFBF7F2, opening, 0.0007)
-        radius = self.figure.pick(0.0128, 0.0152)
+        radius = self.figure.pick(0.0136, 0.0152)
         gaze = np.hypot(x + 0.0018, y - 0.0026)
         c.put(mix(self.iris, 0x100808, 0.6), within(opening, gaze - radius), 0.0007)
         c.put(mix(self.iris, 0xFFF0C8, 0.22 * ramp(y, 0.002, -0.01)[..., None]),
@@ -123,13 +140,13 @@ class Skin:
         c.put(self.brow, within(np.abs(y - arch) - thickness, band(x, 0.02, 0.072)), 0.0008)
 
     def _mouth(self, c, x, y):
-        width = self.figure.pick(0.029, 0.025)
+        width = self.figure.pick(0.032, 0.027)
         t = np.clip(x / width, 0, 1.3)
-        y = y - 0.0105 * t ** 2
+        y = y - 0.012 * t ** 2
         fullness = np.clip(1 - t ** 2, 0, 1)
         lips = within(band(y, -0.0078 * fullness, 0.004 * fullness - 0.0012 * np.exp(-(x / 0.003) ** 2)), x - width)
-        c.put(mix(self.tone, 0xC43C48, self.figure.pick(0.22, 0.58)), lips, self.figure.pick(0.002, 0.0009))
-        c.put(mix(self.tone, 0x4A1412, 0.78), within(np.abs(y) - 0.0006 - 0.0005 * fullness, x - width - 0.001), 0.0007)
+        c.put(mix(self.tone, 0xC43C48, self.figure.pick(0.3, 0.58)), lips, self.figure.pick(0.002, 0.0009))
+        c.put(mix(self.tone, 0x4A1412, 0.78), within(np.abs(y) - 0.0009 - 0.0009 * fullness, x - width - 0.001), 0.0007)
         c.put(self.shadow, np.hypot(x - width - 0.001, y) - 0.0012, 0.002, 0.5)
 
     def nose(self, c):

@@ -8,7 +8,7 @@ from horse.riding import CLIPS
 from . import on_foot, outfits, portraits, spectators, with_horse
 from .figure import MAN, WOMAN
 from .output import ASSETS, save_texture
-from .posing import TOOLS
+from .posing import STOWED
 from .rig import Rig
 from .wardrobe import Wardrobe
 
@@ -18,7 +18,7 @@ ROUGHNESS = {"hair": 0.7, "headwear": 0.75}
 def add_clips(rig, figure):
     for name, clip in CLIPS.items():
         rig.clip(name, clip.seconds, clip.steps, partial(with_horse.pose, figure, name))
-    rig.clip("foot_idle", 8.0, 64, partial(on_foot.idle, figure))
+    rig.clip("foot_idle", 8.0, on_foot.IDLE_STEPS, partial(on_foot.idle, figure))
     rig.clip("foot_cuddling", 3.6, 48, partial(on_foot.cuddling, figure))
     for name, gait in (("stroll", on_foot.STROLL), ("walk", on_foot.WALK), ("jog", on_foot.JOG), ("run", on_foot.RUN)):
         rig.clip(f"foot_{name}", gait.seconds, 40, partial(gait.pose, figure))
@@ -26,7 +26,7 @@ def add_clips(rig, figure):
 
 def make_rider(wardrobe):
     figure, model = wardrobe.figure, Model()
-    rig = Rig(model, figure.skeleton(), TOOLS)
+    rig = Rig(model, figure.skeleton(), STOWED)
     resources = {"competition": "mk8/texture/rider01"}
     for name, image in wardrobe.textures().items():
         if name not in resources:

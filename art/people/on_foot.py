@@ -11,7 +11,8 @@ from .figure import ANKLE, BALL_OF_FOOT
 from .posing import HEEL_TO_ANKLE, SIDES, Person, wave
 
 HEEL_TO_BALL = BALL_OF_FOOT[2] - ANKLE[2] + HEEL_TO_ANKLE[2]
-STROKED_SPOT = vec(-0.06, 0.33, 0.6)  # the shoulders of a dog that lies before the rider
+IDLE_STEPS = 128
+STROKED_SPOT = vec(-0.1, 0.275, 0.5)  # the shoulders of a dog that lies before the rider
 
 
 @dataclass(frozen=True)
@@ -79,37 +80,36 @@ JOG = Gait(0.68, 2.7, 0.31, 0.23, 0.922, 0.03, 0.15, 0.2, 52, 9, 32, 80)
 RUN = Gait(0.6, 3.8, 0.23, 0.26, 0.915, 0.032, 0.12, 0.31, 58, 15, 48, 86)
 
 
-def _at_ease(figure, p, breaths, tool=None, lean=0.0):
-    """Breathes, and shifts its weight from leg to leg."""
-    weight = np.tanh(2 * wave(p, 0.15))
-    breath = wave(p, 0, breaths)
-    person = Person(figure, (0.022 * weight, 0.944, 0), rotation(lean / 2, 3 * weight, figure.pick(2.2, 3.6) * weight), tool)
-    for _, sign in SIDES:
-        person.stand(sign, sign * figure.pick(0.135, 0.115), 0.115 + 0.012 * sign, 11)
-    return person, weight, breath
-
-
 def idle(figure, p, glance=1.0):
-    person, weight, breath = _at_ease(figure, p, 2)
-    person.back(-1.5 + breath, -2 * weight, -figure.pick(3.2, 5) * weight)
+    """Breathes, looks about and shifts its weight from leg to leg, with one hand on a hip."""
+    weight = np.tanh(2.5 * wave(p, 0.15) + 1)  # 1 on the left leg
+    breath = wave(p, 0, 2)
+    tilt = figure.pick(3.0, 5.0) * weight
+    person = Person(figure, (0.036 * weight, 0.939, 0), rotation(0, 4 * weight - 3, tilt))
+    person.stand(1, figure.pick(0.125, 0.1), 0.1, 9)
+    person.stand(-1, -figure.pick(0.17, 0.145), 0.15, 20)
+    person.back(-2 + breath, 3 - 3 * weight, -1.6 * tilt)
     yaw = keyed(p, (0, 0), (0.14, 0), (0.22, 20), (0.36, 22), (0.46, 0), (0.62, 0), (0.7, -16), (0.8, -17), (0.9, 0), (1, 0))
-    person.look(rotation(-1 - 0.6 * breath, glance * yaw, 2.5 * weight), 2, 2 * weight)
-    for _, sign in SIDES:
-        person.swing_arm(sign, -3 + breath, figure.pick(10, 13) + 1.5 * sign * weight, 17 + 2 * breath, 22)
+    person.look(rotation(-1 - 0.6 * breath, glance * yaw, 3.5 * weight), 2, 2 * weight)
+    person.blink(p, IDLE_STEPS, 19, 52, 83, 112)
+    person.swing_arm(-1, -2 + breath, figure.pick(12, 14) - 3 * weight, 20 + 2 * breath, 22)
+    hips = person.turn["pelvis"]
+    person.hold(1, person.carry("pelvis", vec(figure.pick(0.152, 0.146), 0.995, 0.035)), hips @ vec(-0.4, -0.6, 0.7),
+                hips @ vec(-0.3, 0.7, 0.45), vec(1, 0, -0.55), 0.25)
     return person
 
 
 def cuddling(figure, p):
     """Down on one knee, stroking a dog."""
     stroke = wave(p, 0, 2)
-    person = Person(figure, (0, 0.4 + 0.006 * stroke, -0.06), rotation(24, 6))
-    person.back(24 + 1.5 * stroke, 12 + 4 * stroke)
-    person.look(rotation(24, -6 + 4 * stroke, 9 * wave(p, 0.2)))
-    person.stand(1, 0.19, 0.3, 14, knee_toward=vec(0.3, 0.6, 1))
-    person.stand(-1, -0.11, -0.3, 0, heel=78, knee_toward=vec(-0.1, -0.5, 1))
+    person = Person(figure, (0, 0.37 + 0.006 * stroke, -0.1), rotation(32, 6))
+    person.back(26 + 1.5 * stroke, 16 + 4 * stroke)
+    person.look(rotation(27, -18 + 4 * stroke, 9 * wave(p, 0.2)))
+    person.stand(1, 0.24, 0.22, 18, knee_toward=vec(0.3, 0.6, 1))
+    person.stand(-1, -0.11, -0.31, 0, heel=78, knee_toward=vec(-0.1, -0.5, 1))
     person.hold(1, person.place["shin_l"] + vec(-0.02, 0.05, 0.02), vec(-0.6, -0.35, 0.7), vec(-1, 0, -0.6), vec(1, 0, -0.4), 0.35)
     lifted = 0.025 * max(0.0, wave(p, 0.375, 2))
-    person.hold(-1, STROKED_SPOT + vec(0.1 * stroke, lifted, 0), vec(0.2, -0.35, 1), X, vec(-1, 0, -0.5), 0.15)
+    person.hold(-1, STROKED_SPOT + vec(0.08 * stroke, lifted - 0.012 * stroke, 0), vec(0.2, -0.45, 1), X, vec(-1, 0, -0.5), 0.15)
     return person
 
 

@@ -21,7 +21,6 @@ class Outfit:
         suede = mix(self.trousers, 0x4A3526, 0.25)
         c.put(suede, within(oval(c.y - 0.53, c.z - 0.01, 0.1, 0.042), c.x - KNEE[0]), 0.003)
         c.seam(c.z + 0.004, 0.004, 0.16, c.x > 0.12)
-        c.seam(c.x, 0.004, 0.08)
         pocket = within(np.abs(c.x - 0.078) - 0.036, band(c.y, 0.885 + 0.4 * np.abs(c.x - 0.078), 0.965))
         c.seam(pocket, 0.003, 0.2, c.z < 0)
         c.seam(np.hypot(c.x - 0.15, c.y - 1.0) - 0.07, 0.003, 0.22, c.z > 0)

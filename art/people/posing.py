@@ -9,6 +9,7 @@ from .rig import SHRUNK, Pose, bone_frame
 
 SIDES = (("l", 1), ("r", -1))
 TOOLS = ("brush", "sponge")
+STOWED = (*TOOLS, "eyelids")
 SOLE_TO_ANKLE = ANKLE - BALL_OF_FOOT * (1, 0, 1)  # from the ground under the ball of the foot
 HEEL_TO_ANKLE = vec(0, ANKLE[1], 0.05)
 
@@ -30,7 +31,7 @@ class Person(Pose):
     def __init__(self, figure, pelvis, turn, tool=None):
         super().__init__(figure.skeleton())
         self.place["pelvis"], self.turn["pelvis"] = np.asarray(pelvis, float), turn
-        self.scale = {name: 1.0 if name == tool else SHRUNK for name in TOOLS}
+        self.scale = {name: 1.0 if name == tool else SHRUNK for name in STOWED}
 
     def back(self, pitch=0.0, yaw=0.0, roll=0.0):
         for joint in ("waist", "chest"):
@@ -41,9 +42,15 @@ class Person(Pose):
         chest = self.turn["chest"]
         self.aim("nape", bone_frame(-(chest @ Y + turn @ Y), chest @ X + turn @ X))
         self.aim("skull", turn)
+        self.bend("eyelids")
         hanging = bone_frame(-(chest @ Y + 0.25 * turn @ Y), turn @ X)
         self.aim("tress", hanging @ rotation(hair_lift, 0, hair_sway))
         self.bend("tress_tip", rotation(hair_tip[0], 0, hair_tip[1]))
+
+    def blink(self, phase, steps, *keys):
+        """Shuts the eyes from each of these keys to the next, in a clip of `steps` steps."""
+        if any(round(phase * steps) - key in (0, 1) for key in keys):
+            self.scale["eyelids"] = 1.0
 
     def leg(self, sign, ankle, foot_turn, knee_toward=Z, toe_bend=0.0):
         s = _side(sign)

@@ -15,7 +15,9 @@ def _finish(pieces):
             melt_into(mesh, trunk, 0.025)
         if name == "breeches":
             body.close_middle_seam(mesh)
-        elif name not in ("face", "neck"):
+        elif name in ("face", "eyelid", "nose"):
+            head.soften(mesh)
+        elif name != "neck":
             occlude(mesh, [other for _, other in pieces])
 
 

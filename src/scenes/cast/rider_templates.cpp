@@ -77,7 +77,7 @@ Object& AddRiderOnFoot(Object& parent, std::string name, EGender gender, const R
 void AddRidersOnFoot(Object& parent) {
     AddRiderOnFoot(parent, "RiderMk8", EGender::male);
     AddRiderOnFoot(parent, "F_RiderMk8", EGender::female).SetActive(false);
-    parent.AddChild("CuddlingSpot").SetLocalPosition({0.5f, 0, 2.65f}).SetLocalRotation(Euler(0, 90, 0));
+    parent.AddChild("CuddlingSpot").SetLocalPosition({0.4f, 0, 2.15f}).SetLocalRotation(Euler(0, 90, 0));
 }
 
 Object& AddMountedRider(Object& parent, std::string name, EGender gender, HorseUse use, const RiderLook& look) {
