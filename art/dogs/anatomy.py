@@ -71,7 +71,7 @@ def _head(build):
             (-.021, .09, .044 * wide, .036), (-.025, .135, .038 * wide, .03), (-.026, .162, .029 * wide, .024), (-.026, .172, 0, 0)]
     poll, chin = rigid("poll"), rigid("chin")
     patches = [
-        tube("skull", [(0, *row) for row in rows], 14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=0.8),
+        tube("skull", [(0, *row) for row in rows], 14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=0.62),
         tube("jaw", [(0, -.045, .01, .045, .026), (0, -.056, .08, .034 * wide, .018), (0, -.056, .138, .025 * wide, .013),
                      (0, -.054, .152, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.4),
         tube("tongue", [(0, -.043, .07, .016, .004), (0, -.04, .135, .019, .005), (0, -.047, .157, .018, .005),

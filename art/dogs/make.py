@@ -43,8 +43,9 @@ def main():
         for name, clip in motion.CLIPS.items():
             rig.clip(name, *clip)
         model.save(ASSETS / "models" / "dogs" / f"{breed.name}.glb")
-        sitter = motion.sitting(0.7).skin(meshes[0])
-        save_texture(photograph([(sitter, texture)], (0, 0.44, 0.03), 24, 6, 0.98), f"portraits/{breed.name}")
+        sitter = motion.sitting(0.7)
+        picture = photograph([(sitter.skin(meshes[0]), texture)], sitter.place["poll"] + (0, -0.015, 0.05), 14, 12, 0.5)
+        save_texture(picture, f"portraits/{breed.name}")
 
 
 if __name__ == "__main__":
