@@ -138,7 +138,7 @@ def focus(p):
 
 @icon
 def morale(p):
-    p.solid(p.star(50, 50, 48, 33, 12).rounded(1.5), ORANGE)
+    p.solid(p.star(50, 50, 47, 33, 12).rounded(1.5), ORANGE)
     p.solid(p.circle(50, 50, 30), "#ffd84d", 1)
     p.flat(p.oval(39, 44, 3.5, 5).symmetric() | p.line("M 36 57 Q 50 73 64 57", 4.5), INK)
 
@@ -153,9 +153,9 @@ def fitness(p):
 @icon
 def genetics(p):
     strand = p.line("M 30 8 C 30 30 70 28 70 50 C 70 72 30 70 30 92", 9)
-    p.solid(p.line("M 32 13 L 68 13 M 33 44 L 67 44 M 33 56 L 67 56 M 32 87 L 68 87", 5).turned(35), CREAM)
-    p.solid(strand.mirrored().turned(35), PINK)
-    p.solid(strand.turned(35), PURPLE)
+    p.solid(p.line("M 32 13 L 68 13 M 33 44 L 67 44 M 33 56 L 67 56 M 32 87 L 68 87", 5).scaled(0.9).turned(35), CREAM)
+    p.solid(strand.mirrored().scaled(0.9).turned(35), PINK)
+    p.solid(strand.scaled(0.9).turned(35), PURPLE)
 
 
 @icon
@@ -191,15 +191,15 @@ def gift(p):
 
 @icon
 def cart(p):
-    p.solid(p.line("M 9 16 L 21 16 L 34 68 L 80 68", 7), STEEL)
-    p.solid(p.path("M 23 25 L 94 25 L 84 58 L 31 58 Z").rounded(3), LEAF)
-    p.flat(p.line("M 44 34 L 46 50 M 58 34 L 58 50 M 73 34 L 70 50", 4), CREAM, 0.8)
-    p.solid(p.circle(40, 83, 8) | p.circle(74, 83, 8), DARK)
+    p.solid(p.line("M 9 16 L 21 16 L 34 68 L 80 68", 7), CREAM)
+    p.solid(p.path("M 23 25 L 94 25 L 84 58 L 31 58 Z").rounded(3), GOLD)
+    p.flat(p.line("M 44 34 L 46 50 M 58 34 L 58 50 M 73 34 L 70 50", 4), INK, 0.45)
+    p.solid(p.circle(40, 83, 8) | p.circle(74, 83, 8), CREAM)
 
 
 @icon
 def tag(p):
-    p.solid((p.path("M 50 0 L 74 24 L 74 92 L 26 92 L 26 24 Z").rounded(6) - p.circle(50, 22, 6)).turned(45), RED)
+    p.solid((p.path("M 50 0 L 74 24 L 74 92 L 26 92 L 26 24 Z").rounded(6) - p.circle(50, 22, 6)).turned(45), CREAM)
     p.solid(p.circle(42, 58, 14), GOLD, 1)
 
 

@@ -60,7 +60,8 @@ def horse_mark(p):
 @glyph
 def jump(p):
     body, hair = _galloper(p)
-    return (body | hair).scaled(0.9).turned(-14).moved(0, -6) | p.line("M 46 78 L 46 94 M 86 78 L 86 94 M 46 84 L 86 84", 6)
+    fence_ = p.line("M 48 83 L 48 96 M 88 83 L 88 96 M 44 89 L 92 89", 6)
+    return (body | hair).grown(0.6).turned(-16).moved(0, -5) | fence_
 
 
 @icon

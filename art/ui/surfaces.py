@@ -48,8 +48,8 @@ picture("field", 40, 40)(lambda p: _hollow(p, "#b08a58", "#fffefa"))
 @picture("glass", 48, 48)
 def glass(p):
     body = p.box(0, 0, 48, 48, 20)
-    p.flat(body, "#2a1c12", 0.8)
-    p.flat(body - p.box(1.5, 1.5, 46.5, 46.5, 18.5), CREAM, 0.35)
+    p.flat(body, "#3a2210", 0.86)
+    p.flat(body - p.box(1.5, 1.5, 46.5, 46.5, 18.5), "#e8c588", 0.6)
 
 
 picture("rounded", 32, 32)(lambda p: p.flat(p.box(0, 0, 32, 32, 12), WHITE))
@@ -86,7 +86,7 @@ def _button(p, body, face):
     p.soft(body.moved(0, 3), SHADOW, 0.38, 2.2)
     p.flat(body, mix(face, INK, 0.72) * 0.85)
     inside = body.grown(-1.5)
-    p.flat(inside, mix(face, INK, 0.3) * 0.85)
+    p.flat(inside, mix(face, "#6b3c10", 0.34) * 0.88)
     top = inside & inside.moved(0, -5)
     p.gradient(top, np.minimum(rgb(face) * 1.16 + 0.02, 1), rgb(face) * 0.93)
     p.flat(top - top.moved(0, 2), WHITE, 0.38)

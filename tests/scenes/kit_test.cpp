@@ -12,7 +12,7 @@ using namespace Testing;
 using testing::HasSubstr;
 
 TEST(Kit, TheSamplerIsTidyInBothLanguages) {
-    Player player({.scene = "widgets"});
+    Player player({.game = {.scene = "widgets"}});
     for (const char* buy : {"Buy", "购买"}) {
         EXPECT_EQ(player.TextOf("btnBuy"), buy);
         ExpectTidyScreen(buy);
@@ -30,7 +30,7 @@ TEST(Kit, TheSamplerIsTidyInBothLanguages) {
 }
 
 TEST(Kit, EveryButtonSoundsExactlyOnce) {
-    Player player({.scene = "widgets"});
+    Player player({.game = {.scene = "widgets"}});
     for (const char* name : {"btnBrown", "btnLanguage"}) {
         player.WaitFor(name);
         const int before = AudioSource::soundsBegun();

@@ -27,6 +27,9 @@ TextLayout::TextLayout(Request asked)
     for (const auto& character : characters) {
         const auto measure =
             character.code == '\n' ? Typeface::Measure{} : Typeface::MeasureOf(request.font, character.code);
+        if (!advances.empty()) {
+            advances.back() += Typeface::Kerning(request.font, characters[advances.size() - 1].code, character.code);
+        }
         advances.push_back(measure.advance);
         missingGlyphs += measure.missing;
     }

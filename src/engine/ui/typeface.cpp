@@ -1,11 +1,15 @@
 #include "engine/ui/typeface.h"
 
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+
+#include <stb_truetype.h>
 
 #include "engine/core/assets.h"
 
@@ -49,7 +53,39 @@ Faces& faces() {
     return all;
 }
 
+/// FreeType does not read an OpenType font's table of pairs.
+class PairTable {
+public:
+    explicit PairTable(const char* file) {
+        std::ifstream stream(file, std::ios::binary);
+        _bytes.assign(std::istreambuf_iterator<char>(stream), {});
+        if (_bytes.empty() || !stbtt_InitFont(&_font, _bytes.data(), 0))
+            throw AssetError(file, "is not a readable font");
+    }
+
+    float Between(char32_t first, char32_t second) {
+        const auto [entry, isNew] = _known.try_emplace(first << 16 | second);
+        if (isNew) {
+            entry->second = float(stbtt_GetCodepointKernAdvance(&_font, int(first), int(second))) *
+                            stbtt_ScaleForMappingEmToPixels(&_font, 1);
+        }
+        return entry->second;
+    }
+
+private:
+    std::vector<unsigned char> _bytes;
+    stbtt_fontinfo _font{};
+    std::unordered_map<std::uint32_t, float> _known;
+};
+
 }  // namespace
+
+float Kerning(Font font, char32_t first, char32_t second) {
+    constexpr char32_t kLastLatin = 0x17f;
+    if (std::min(first, second) <= ' ' || std::max(first, second) > kLastLatin) return 0;
+    static PairTable regular(FONT_REGULAR), bold(FONT_BOLD);
+    return (font == Font::bold ? bold : regular).Between(first, second);
+}
 
 Measure MeasureOf(Font font, char32_t character) {
     static std::unordered_map<char32_t, Measure> known[2];

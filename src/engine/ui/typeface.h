@@ -16,6 +16,8 @@ struct Measure {
     bool missing = false;
 };
 Measure MeasureOf(Font font, char32_t character);
+/// What a pair of letters adds to the advance of the first, as in "To".
+float Kerning(Font font, char32_t first, char32_t second);
 
 /// How much of each pixel a glyph covers, in rows from the top.
 struct Coverage {

@@ -9,6 +9,13 @@ namespace {
 
 constexpr float kLongestShadow = 32;  ///< Units by which a graphic may reach out of its rectangle.
 
+Color TintOf(const ShownWidget& widget, const Graphic& graphic) {
+    if (!widget.dimmed) return widget.tint;
+    // Words fade less than pictures, so that they can still be read.
+    return widget.tint *
+           (dynamic_cast<const Text*>(&graphic) ? kWhite.WithAlpha(0.8f) : Color{0.85f, 0.82f, 0.8f, 0.5f});
+}
+
 Overlay PaintAll(const std::vector<ShownWidget>& widgets) {
     OverlayPainter painter;
     for (const ShownWidget& widget : widgets) {
@@ -19,7 +26,7 @@ Overlay PaintAll(const std::vector<ShownWidget>& widgets) {
         const Rect rect = widget.space.rect;
         const Rect reach = widget.space.Bounds({rect.min - kLongestShadow, rect.size + 2 * kLongestShadow});
         if (!HasArea(Intersection(reach, widget.clip))) continue;
-        painter.Begin(widget.space, widget.clip, widget.tint);
+        painter.Begin(widget.space, widget.clip, TintOf(widget, *graphic));
         graphic->Paint(painter, rect);
     }
     return painter.Finish();

@@ -10,14 +10,13 @@ namespace {
 constexpr float kLeastAlpha = 0.004f;
 constexpr float kPressedScale = 0.95f;
 constexpr Color kPressedTint{0.84f, 0.84f, 0.84f, 1};
-constexpr Color kDimmedTint{0.85f, 0.85f, 0.85f, 0.5f};
 
 void AddLooks(ShownWidget& widget) {
     float scale = 1;
     if (const auto* rect = widget.object->Get<RectTransform>()) scale = rect->drawnScale;
     if (const auto* control = Running<Control>(*widget.object)) {
         if (!control->interactable) {
-            widget.tint = widget.tint * kDimmedTint;
+            widget.dimmed = true;
         } else if (control->looksPressed()) {
             widget.tint = widget.tint * kPressedTint;
             scale *= kPressedScale;

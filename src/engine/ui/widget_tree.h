@@ -16,6 +16,7 @@ struct ShownWidget {
     Color tint;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool dimmed = false;  ///< It is part of a control that is switched off.
 
     Rect visibleRect() const { return Intersection(space.Bounds(space.rect), clip); }
     bool hasHandler() const;

@@ -5,6 +5,23 @@ namespace {
 
 constexpr float kLip = 5;  ///< The dark edge under a button's face, which its content keeps clear of.
 
+constexpr float kIconInset = 16;
+
+/// Keeps a button's picture next to its caption, however long that is, so that the two are centred together.
+class BesideCaption : public Widget {
+public:
+    explicit BesideCaption(Text& caption) : _caption(caption) {}
+
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override {
+        const float spare = _caption->rectTransform().width() - _caption->extent().x;
+        rectTransform().anchoredPosition.x = kIconInset + std::max(spare, 0.f) / 2 - 4;
+    }
+
+private:
+    Ref<Text> _caption;
+};
+
 Color InkOn(Tone tone) {
     return tone == Tone::cream || tone == Tone::gold ? kInk : kWhite;
 }
@@ -13,14 +30,15 @@ Button& AddFace(Parent parent, std::string name, Sprite sprite, Place place) {
     return AddImage(parent, std::move(name), std::move(sprite), place).object().Add<Button>();
 }
 
-void AddPicture(Button& button, std::string_view icon, Place place, Tone tone) {
+Image& AddPicture(Button& button, std::string_view icon, Place place, Tone tone) {
     Image& picture = AddIcon(button, "Icon", icon, place);
     if (picture.sprite.path.starts_with("ui/glyphs/")) picture.color = InkOn(tone) == kInk ? kBrown : kWhite;
+    return picture;
 }
 
 /// A coloured picture takes more of its button than a glyph, which is all ink.
 void AddCentredPicture(Button& button, std::string_view icon, Tone tone) {
-    const float rim = Icon(icon).path.starts_with("ui/glyphs/") ? 0.24f : 0.17f;
+    const float rim = Icon(icon).path.starts_with("ui/glyphs/") ? 0.22f : 0.17f;
     AddPicture(button, icon, {Vec2(rim), Vec2(1 - rim), Vec2(0.5f), {0, kLip / 2}, {}}, tone);
 }
 
@@ -30,14 +48,16 @@ Button& AddButton(Parent parent, std::string name, std::string_view key, Place p
                   std::string_view icon) {
     Button& button = AddFace(parent, std::move(name), ButtonSprite(tone), place);
     const float height = button.rectTransform().height();
-    float left = 12;
-    if (!icon.empty()) {
-        const float size = std::min(height * 0.6f, 56.f);
-        AddPicture(button, icon, Left(16, kLip / 2, size, size), tone);
-        left = size + 20;
+    const TextStyle style = (height >= 80 ? kHeading : kStrong).In(InkOn(tone));
+    if (icon.empty()) {
+        AddLabel(button, "Text", key, Fill(12, 1, 12, kLip + 1), style);
+        return button;
     }
-    const TextStyle style = height >= 80 ? kHeading : kStrong;
-    AddLabel(button, "Text", key, Fill(left, 1, icon.empty() ? 12 : 16, kLip + 1), style.In(InkOn(tone)));
+
+    const float size = std::min(height * 0.6f, 56.f);
+    Image& picture = AddPicture(button, icon, Left(kIconInset, kLip / 2, size, size), tone);
+    Text& caption = AddLabel(button, "Text", key, Fill(kIconInset + size + 6, 1, 14, kLip + 1), style);
+    picture.object().Add<BesideCaption>(caption);
     return button;
 }
 

@@ -26,7 +26,7 @@ Text& AddAmount(Parent parent, std::string name, std::string_view icon, Place pl
 
 Image& AddBar(Parent parent, std::string name, Place place, Color color) {
     RectTransform& holder = AddGroup(parent, "Bar", place);
-    AddImage(holder, "Track", SpriteOf(Surface::pill), Fill(-kBarRim), Color::Hex(0x6b4a2b, 0.3f));
+    AddImage(holder, "Track", SpriteOf(Surface::pill), Fill(-kBarRim), Color::Hex(0x5a3a1c, 0.4f));
     return AddImage(holder, std::move(name), SpriteOf(Surface::bar), Left(0, 0, holder.width(), holder.height()),
                     color);
 }
