@@ -199,8 +199,8 @@ def cart(p):
 
 @icon
 def tag(p):
-    p.solid((p.path("M 50 0 L 74 24 L 74 92 L 26 92 L 26 24 Z").rounded(6) - p.circle(50, 22, 6)).turned(45), CREAM)
-    p.solid(p.circle(42, 58, 14), GOLD, 1)
+    p.solid((p.path("M 50 0 L 74 24 L 74 92 L 26 92 L 26 24 Z").rounded(6) - p.circle(50, 22, 6)).turned(45), GOLD)
+    p.flat(p.line("M 38 46 L 62 46 M 38 60 L 62 60 M 38 74 L 54 74", 5).turned(45), INK, 0.6)
 
 
 @icon

@@ -1,6 +1,7 @@
 #include "scenes/kit/kit.h"
 
 #include "engine/audio/audio_source.h"
+#include "player_data/sound/fsounds.h"
 #include "support/player.h"
 #include "support/screen_audit.h"
 
@@ -31,6 +32,7 @@ TEST(Kit, TheSamplerIsTidyInBothLanguages) {
 
 TEST(Kit, EveryButtonSoundsExactlyOnce) {
     Player player({.game = {.scene = "widgets"}});
+    FSounds::instance().clipCLick = AudioClip::Load("ui/click");
     for (const char* name : {"btnBrown", "btnLanguage"}) {
         player.WaitFor(name);
         const int before = AudioSource::soundsBegun();
