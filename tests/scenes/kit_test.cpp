@@ -32,7 +32,9 @@ TEST(Kit, TheSamplerIsTidyInBothLanguages) {
 
 TEST(Kit, EveryButtonSoundsExactlyOnce) {
     Player player({.game = {.scene = "widgets"}});
-    FSounds::instance().clipCLick = AudioClip::Load("ui/click");
+    FSounds& sounds = FSounds::instance();
+    sounds.as1 = sounds.object().Add<AudioSource>();
+    sounds.clipCLick = AudioClip::Load("ui/click");
     for (const char* name : {"btnBrown", "btnLanguage"}) {
         player.WaitFor(name);
         const int before = AudioSource::soundsBegun();
