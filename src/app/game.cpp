@@ -9,12 +9,15 @@
 #include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/graphics/render_device.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_system.h"
+#include "platform/curl_http_device.h"
 #include "scenes/catalogue.h"
+#include "scenes/services.h"
 
 namespace Kestrune {
 namespace {
@@ -56,7 +59,9 @@ Game::Game(const GameOptions& options) {
     Files::OpenDataFolder(options.dataFolder);
     Prefs::Open();
 
-    // HOOK startup: services
+    Http::SetDevice(MakeCurlHttpDevice());
+    StartServices();
+    Stage::Get().RunStarts();
     if (Scene::Exists(kFirstScene)) Open(kFirstScene);
     if (options.scene.empty()) return;
     RunStartUp();
@@ -65,6 +70,7 @@ Game::Game(const GameOptions& options) {
 
 Game::~Game() {
     Stage::Get().Clear(/*keptToo=*/true);
+    Http::SetDevice(nullptr);
     Prefs::Close();
     Files::CloseDataFolder();
 }

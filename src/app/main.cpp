@@ -39,7 +39,8 @@ DateTime LocalTime() {
 void Play(GameOptions options, bool fullscreen) {
     Window window(Screen::width, Screen::height, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
     const auto renderer = MakeGlesRenderer();
-    options.seed = std::random_device()();
+    std::random_device entropy;
+    options.seed = std::uint64_t{entropy()} << 32 | entropy();  // All 64 bits: the device id is drawn from it.
     options.now = LocalTime();
     const Game game(options);
     const auto sound = OpenAlDevice::Open();

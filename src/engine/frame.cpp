@@ -5,12 +5,13 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
-#include "engine/ui/ui_system.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui_system.h"
 
 namespace Kestrune::Frame {
 
@@ -20,6 +21,7 @@ void Run(double realSeconds, const std::function<void()>& draw) {
     Input::BeginFrame();
     stage.RunStarts();
     Log::Guarded("frame", [] { onBegin.Raise(); });
+    Http::Poll();
     UiSystem::DispatchInput();
     stage.RunStarts();
 

@@ -5,11 +5,16 @@
 #include "scenes/cast/line_ups.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/kit/sampler.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace Kestrune {
 
 void RegisterScenes() {
     // Start-up.
+    Scene::Register(kFirstScene, BuildLoginScene);
+    Scene::Register("R7 Scene_LoadData", BuildLoadDataScene);
+    Scene::Register("R7 Scene_LoadBar", BuildLoadBarScene);
+    Scene::Register("R7 Scene_Options", BuildOptionsScene);
 
     // The farm.
     Scene::Register("Scena111", BuildFarmScene);
@@ -25,6 +30,7 @@ void RegisterScenes() {
     Scene::Register("widgets", BuildKitSampler);
     Scene::Register("gallery_riders", Cast::BuildRiderGallery);
     Scene::Register("gallery_dogs", Cast::BuildDogGallery);
+    Scene::Register("sign-in-sample", BuildSignInSampleScene);
 }
 
 }  // namespace Kestrune

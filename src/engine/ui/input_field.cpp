@@ -73,7 +73,7 @@ void InputField::Show() {
 
     Text& shown = *textComponent;
     shown.richText = shown.wrap = false;
-    const std::u32string all = Strings::Decode(_text);
+    const std::u32string all = masked ? std::u32string(Strings::Length(_text), U'•') : Strings::Decode(_text);
     const int caret = _focused == this ? _caret : 0;
 
     // A text too long for the field shows the stretch round the caret.

@@ -15,6 +15,7 @@ public:
     Ref<Text> placeholder;     ///< Active while the text is empty.
     int characterLimit = 0;    ///< Of typing; 0 is no limit.
     bool wholeNumber = false;  ///< Takes only digits and a leading minus.
+    bool masked = false;       ///< Shows a dot for each character, as for a password.
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 

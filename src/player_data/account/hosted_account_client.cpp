@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "player_data/account/account_client.h"
 
@@ -9,12 +10,13 @@ namespace {
 
 using Members = Json::Members;
 
+constexpr int kLongestMessage = 200;  ///< What a message box has room for.
 constexpr const char* kUnreadable = "The account service sent an answer that cannot be read.";
 
 AccountError ReadError(const HttpResponse& response, const Json& answer) {
     AccountError error{.HttpCode = response.status,
                        .ErrorCode = answer["errorCode"].AsInt(),
-                       .ErrorMessage = answer["errorMessage"].AsString()};
+                       .ErrorMessage = Strings::Left(answer["errorMessage"].AsString(), kLongestMessage)};
     if (error.ErrorMessage.empty()) {
         error.ErrorMessage =
             response.ok() ? kUnreadable : fmt::format("The account service is not available ({}).", response.error);

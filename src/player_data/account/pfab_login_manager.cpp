@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/text.h"
 #include "player_data/messages/msg_manager.h"
 #include "player_data/operator_settings.h"
 
@@ -37,7 +38,7 @@ bool IsEmail(const std::string& user) {
 }
 
 void Show(const std::string& message) {
-    if (MsgManager::instance) MsgManager::instance->ShowMsg(message);
+    if (MsgManager::instance) MsgManager::instance->ShowMsg(Text::Escape(message));
 }
 
 void ShowError(const AccountError& error) {

@@ -1,6 +1,7 @@
 #include "world_ui/helpers/wui_util.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/widgets.h"
 
 namespace Kestrune::WUI_Util {
@@ -132,6 +133,12 @@ void SetAnimationsSpeed(Object* parent, float speed, std::string_view state) {
         animator->speed = speed;
         if (!state.empty()) animator->Play(state);
     }
+}
+
+Vec3 GetCanvasPos(RectTransform* canvas, Vec3 worldPoint, float heightOffset) {
+    const Camera* camera = Camera::main();
+    if (!canvas || !camera) return {};
+    return {canvas->ScreenToLocal(Vec2(camera->WorldToScreenPoint(worldPoint + kUp * heightOffset))), 0};
 }
 
 float DistanceXZ(Vec3 a, Vec3 b) {

@@ -6,10 +6,23 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
 #include "player_data/sound/world_sound_manager.h"
+#include "world/horse/world_horse_control.h"
+#include "world/manager/world_manager.h"
 #include "world_ui/helpers/wui_util.h"
+#include "world_ui/hud/ui_canvas_manager.h"
 #include "world_ui/messages/text_writer.h"
+#include "world_ui/panels/wui_equip.h"
 
 namespace Kestrune {
+namespace {
+
+void OpenEquipment(const WorldHorseControl* control) {
+    WorldManager::instance->SetState(EWorldState::menu);
+    if (control) WUI_Equip::preSelectedHorse = control->horse();
+    UICanvasManager::instance->SelectCanvasOptionById(EUIOptionId::equip);
+}
+
+}  // namespace
 
 void UIPanel::OnEnable() {
     if (!_setUp) MyStart();
@@ -147,7 +160,7 @@ void UIPanel::GoLink() {
     switch (link) {
         case EUIPanelLink::office: return Scene::Load("R7 Scene_Profile");
         case EUIPanelLink::facilities: return Scene::Load("Scn_Fac");
-        case EUIPanelLink::equip: break;  // TODO equip
+        case EUIPanelLink::equip: OpenEquipment(_whc); break;
         case EUIPanelLink::none: break;
     }
     StartHide();

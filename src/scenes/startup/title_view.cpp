@@ -1,0 +1,82 @@
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/object.h"
+#include "player_data/horse/horse.h"
+#include "scenes/cast/horse_models.h"
+#include "scenes/scenery/backdrop.h"
+#include "scenes/startup/startup_scenes.h"
+#include "world_ui/helpers/wui_util.h"
+
+namespace Kestrune {
+namespace {
+
+using namespace Cast;
+
+struct Coat {
+    const char* body;
+    bool blaze;
+    const char* legs;
+    Color mane;
+};
+
+constexpr Coat kChestnut{"01", true, "2", Color::Hex(0xe8c88e)};
+constexpr Coat kGrey{"08", false, "0", Color::Hex(0xe6e2dc)};
+constexpr Coat kBay{"02", true, "1", Color::Hex(0x241a14)};
+
+/// Sways the camera slowly round the point that it looks at.
+class CameraDrift : public Component {
+public:
+    void LateUpdate() override {
+        constexpr float kSwayDegrees = 5, kSwaySeconds = 36;
+        const Vec3 target{-5.2f, 5.2f, 0};
+        const Vec3 offset{0, 0.4f, -21};
+        _seconds += Time::deltaTime();
+        const float sway = kSwayDegrees * std::sin(2 * kPi * _seconds / kSwaySeconds);
+        object().SetPosition(target + Euler(0, sway, 0) * offset).LookAt(target);
+    }
+
+private:
+    float _seconds = 0;
+};
+
+Object& Place(std::string name, Vec3 position, float yaw) {
+    return Object::Create(std::move(name)).SetPosition(position).SetRotation(Euler(0, yaw, 0));
+}
+
+void Dress(Object& model, const Coat& look) {
+    Horse horse("", "", "", 0);
+    horse.idDet_Main = look.body;
+    horse.idDet_Head = look.blaze ? "1" : "0";
+    horse.idDet_Leg = look.legs;
+    horse.color_Crina = look.mane;
+    WUI_Util::SetupHorseDetail(&model, &horse);
+}
+
+void AddGrazingHorse(Vec3 position, float yaw, const Coat& look, float pace) {
+    Object& horse = Place("GrazingHorse", position, yaw);
+    Animator& animator = AddWorldHorse(horse, HorseUse::farm);
+    animator.SetBool("idleAlt", true);
+    animator.speed = pace;
+    Dress(horse, look);
+}
+
+}  // namespace
+
+void BuildTitleView() {
+    Camera& camera = Camera::CreateMain();
+    camera.fieldOfView = 40;
+    camera.object().Add<CameraDrift>().LateUpdate();
+    BuildMeadowBackdrop();
+
+    Object& mare = Place("Mare", {0.5f, 0, 0}, 238);
+    AddWorldHorse(mare, HorseUse::display);
+    Dress(mare, kChestnut);
+    Object& foal = Place("Foal", {6.5f, 0, -0.5f}, 215);
+    AddWorldFoal(foal);
+    Dress(foal, kChestnut);
+    AddGrazingHorse({-9, 0, 32}, 110, kGrey, 1);
+    AddGrazingHorse({-36, 0, 26}, 70, kBay, 0.85f);
+}
+
+}  // namespace Kestrune
