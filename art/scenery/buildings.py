@@ -225,18 +225,6 @@ def windmill_sails(m):
                 m.beam((-.3, y, 0), (1.7, y, 0), .1, .09, P.WOOD)
 
 
-@prop(1200)
-def church(m):
-    """A village church for the far hills."""
-    walls(m, 12, 6, 4.5, 7.5, P.CREAM)
-    gable_roof(m, 12, 6, 4.5, 7.5, P.TERRACOTTA)
-    m.box((-7.5, -2, 0), (4, 13, 4), P.CREAM, "plaster")
-    m.box((-7.5, 11, 0), (4.6, 7, 4.6), P.SLATE, "tiles", 0., False, True)
-    m.emblem("clock", (-7.5, 9, 2.1), 2)
-    for x in (-3, 0, 3):
-        window(m, x, 1.6, 3, 1, 2)
-
-
 @prop(120)
 def stable_interior(m):
     """A corner of the stable aisle, 14 by 9 metres, open toward +z and to the sky, to stand a horse in."""

@@ -19,7 +19,7 @@ def post(m, x, height, colour, width=.14, z=0.):
     "white_fence": dict(colour=P.WHITE, rails=(.42, .8, 1.18)), "rail_fence": dict(colour=P.WOOD, rails=(.52, 1.08))})
 def fence(m, colour, rails):
     """One section, with its post at the end where the next one starts."""
-    half = SECTION / 2
+    half, m.skyward = SECTION / 2, .8
     if m.fine:
         post(m, half, rails[-1] + .18, lambda p: P.mix(colour * .6, colour, p[:, 1] + .25))
     else:
@@ -34,11 +34,13 @@ def fence(m, colour, rails):
 
 @prop(120, baked=False, variants={"white_post": dict(colour=P.WHITE), "rail_post": dict(colour=P.WOOD)})
 def end_post(m, colour):
+    m.skyward = .8
     post(m, 0, 1.48, lambda p: P.mix(colour * .6, colour, p[:, 1] + .25), .2)
 
 
-@prop(70, baked=False)
+@prop(110, baked=False)
 def picket_fence(m):
+    m.skyward = .8
     for y in (.25, .65):
         m.beam((-1.5, y, -.03), (1.5, y, -.03), .04, .07, P.WHITE * .8)
     for x in np.arange(-1.4, 1.5, .2):

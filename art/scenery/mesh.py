@@ -72,6 +72,7 @@ class Mesh:
         self.fine = level == 0
         self.rng = np.random.default_rng(seed)
         self.colliders = []
+        self.skyward = 0.  # leans normals upward, which keeps thin white things bright on their shaded side
         self._parts = []
         self._matrix = np.eye(4)
 
@@ -97,6 +98,7 @@ class Mesh:
         if skin:
             colour = colour / max(trim.brightness(skin), colour.max())
         normals = unit(np.broadcast_to(normals, points.shape) @ np.linalg.inv(turn))
+        normals = unit(normals + UP * self.skyward)
         position = (points @ turn.T + self._matrix[:3, 3])[faces]
         area = np.linalg.norm(np.cross(position[:, 1] - position[:, 0], position[:, 2] - position[:, 0]), axis=1)
         self._parts.append(Triangles(position, normals[faces], np.asarray(uvs)[faces], colour[faces],

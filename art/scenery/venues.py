@@ -26,6 +26,7 @@ def pick(m, choices):
 @prop(160, baked=False, variants={**coloured("pole"), "pole_rustic": dict(colour=P.WOOD)})
 def pole(m, colour):
     """Lies along x with its axis through the origin."""
+    m.skyward = .6
     edges = np.linspace(-POLE_LENGTH / 2, POLE_LENGTH / 2, 8)
     for index, (a, b) in enumerate(zip(edges, edges[1:])):
         m.tube([(a, 0, 0), (b, 0, 0)], .062, colour if index % 2 else P.WHITE, "plaster", 6, P.WHITE if index in (0, 6) else None)
@@ -193,6 +194,7 @@ def judges_hut(m):
 @prop(260, baked=False, variants=coloured("arena_board"))
 def arena_board(m, colour):
     """Three metres of the boarding round a ring."""
+    m.skyward = .6
     m.box((0, -.1, 0), (3, 1, .08), P.WHITE, "boards", top=False)
     m.beam((-1.5, .92, 0), (1.5, .92, 0), .16, .07, colour)
     m.box((1.5, -.1, 0), (.16, 1.2, .2), P.WHITE)

@@ -216,12 +216,14 @@ def wash_stand(m):
 @prop(110, baked=False, shadow=False)
 def bunting(m):
     """Ten metres of pennants hanging from two points at the origin's height."""
+    m.skyward = .8
     pennants(m, (-5, 0, 0), (5, 0, 0), .7, 18)
 
 
 @prop(260, baked=False, variants={"flag_" + name: dict(colour=colour) for name, colour in (
     ("red", P.RED), ("blue", P.BLUE), ("yellow", P.YELLOW), ("green", P.GREEN * 1.4), ("white", P.WHITE))})
 def flag(m, colour):
+    m.skyward = .6
     m.lathe((0, 0, 0), [(.07, -.3), (.04, 6), (.1, 6.1), (0, 6.22)], P.WHITE, sides=5)
     pennon(m, .04, 5.95, colour, 1.9)
 
@@ -234,6 +236,7 @@ def jetty(m):
     for z in (1, 3.4, 5.8):
         for x in (-.85, .85):
             m.tube([(x, -1.6, z), (x, .7, z)], .09, P.DARK_WOOD, sides=5, ends=P.PALE_WOOD)
+    m.solid((0, -.4, 2.8), (1.7, 1.24, 6.4))
 
 
 @prop(140, baked=False)
@@ -244,6 +247,7 @@ def rowing_boat(m):
         m.lathe((0, 0, 0), [(1.48, .42), (1.2, .06), (0, .06)], P.WOOD * .8, "grain", 9)
     for z in (-.5, .45):
         m.box((0, .28, z), (1.1, .04, .26), P.PALE_WOOD)
+    m.solid((0, .3, 0), (1.2, 1.2, 3))
 
 
 @prop(70, baked=False, shadow=False)

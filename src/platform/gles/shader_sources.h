@@ -237,7 +237,7 @@ vec3 GroundColor(vec4 map) {
     vec3 pattern = texture(uDetail, vDetailUv).rgb - 0.5;
     vec3 grass = vGrass * (1.0 + pattern.r * vec3(1.05, 0.8, 0.6));
     vec3 soil = mix(vec3(0.80, 0.69, 0.51), vec3(0.91, 0.82, 0.62), map.g) * (1.0 + pattern.g * 0.9);
-    vec3 cobbles = vec3(0.80, 0.73, 0.62) * (1.0 + pattern.b * vec3(0.8, 0.7, 0.8));
+    vec3 cobbles = vec3(0.76, 0.70, 0.60) * (1.0 + pattern.b * vec3(0.95, 0.8, 0.9));
     vec3 bare = mix(soil, cobbles, clamp((map.b + pattern.b - 0.45) * 7.0, 0.0, 1.0));
     return mix(grass, bare, clamp((map.r - pattern.r * 1.7 - 0.36) * 4.0, 0.0, 1.0)) * (2.0 * map.a);
 }

@@ -8,6 +8,11 @@ namespace {
 constexpr float kLaneWidth = 19;
 constexpr Placing kJumpable{.footing = Footing::jumpable};
 constexpr Placing kOrnament{.detail = Detail::medium};
+/// Islands of grass between the ways across the yard.
+const Path kLawns[] = {{{-34, -50}, {-30, -36}, {-15, -34}, {-12, -56}, {-34, -50}},
+                       {{18, -56}, {21, -36}, {38, -30}, {52, -48}, {18, -56}},
+                       {{46, 5}, {74, 3}, {66, -6}, {48, -5}, {46, 5}},
+                       {{-78, 24}, {-56, 23}, {-60, 31}, {-76, 34}, {-78, 24}}};
 
 void Place(Landscape& land, std::string_view prop, const Spot& spot, const Placing& how = {}) {
     land.Place(prop, OnMap(spot.position), spot.yaw, how);
@@ -50,7 +55,8 @@ void PaintLanes(Landscape& land, const FarmLayout& farm) {
     paint.Lane({{0, 30}, {0, 55}}, 22, Surface::cobbles);
     paint.Lane({Near(farm.officeDoor, {0, -4}), {28, 14}}, 9, Surface::cobbles);
     paint.Fill(Box(Near(farm.washStand, {0, 6}), {17, 15}, farm.washStand.yaw), Surface::cobbles);
-    paint.Lane({{0, 2}}, 21, Surface::grass);
+    paint.Lane({{0, 2}}, 26, Surface::grass);
+    for (const Path& lawn : kLawns) paint.Fill(Curved(lawn, 5), Surface::grass);
     for (const auto& [from, to] : farm.links)
         paint.Reserve({OnMap(farm.waypoints[from]), OnMap(farm.waypoints[to])}, 8);
     for (const Spot& spot : farm.standingSpots) paint.Reserve({OnMap(spot.position)}, 10);
@@ -70,7 +76,13 @@ void BuildYard(Landscape& land, const FarmLayout& farm) {
     land.Run("picket_fence", {{118, 34}, {120, 54}, {140, 58}, {160, 54}, {162, 34}});
 
     land.Place("well", {0, 2}, 10);
-    land.Row("daisies", Oval({0, 2}, {7, 7}), 9, {.scale = 0.8f, .detail = Detail::medium});
+    land.Row("daisies", Oval({0, 2}, {9, 9}), 9, {.scale = 0.8f, .detail = Detail::medium});
+    for (const Path& lawn : kLawns) {
+        const Vec2 middle = BoundsOf(lawn).centre();
+        land.Place("rose_bush", middle, middle.x * 9, {.scale = 0.8f, .detail = Detail::medium});
+        land.Place("buttercups", middle + Vec2(5, -1), 0, kOrnament);
+        land.Place("lupins", middle - Vec2(5, 0), 0, {.scale = 0.8f, .detail = Detail::medium});
+    }
     land.Place("cart", Near(farm.barn, {-27, 22}), 50);
     land.Place("hay_bales", Near(farm.barn, {15, 30}), farm.barn.yaw);
     land.Place("hay_bales", Near(farm.feedStation, {14, -3}), 70);
@@ -93,14 +105,14 @@ void BuildYard(Landscape& land, const FarmLayout& farm) {
         land.Row("lupins", {{side * 31, -72}, {side * 57, -67}, {side * 90, -42}}, 16, kOrnament);
     }
     land.Place("farm_arch", {0, -80}, 180);
-    land.Place("signpost_cup", {106, 0}, 280);
+    land.Place("signpost_cup", {110, 1}, 280);
     land.Place("signpost_hurdle", {-106, -2}, 80);
     for (Vec2 at : {Vec2(-66, 104), Vec2(150, 74), Vec2(-128, -34)}) land.Place("oak", at, at.x * 7, {.scale = 1.15f});
-    for (Vec2 at : {Vec2(63, 92), Vec2(94, -30), Vec2(-146, 36), Vec2(-76, -56), Vec2(116, 66), Vec2(-222, 38)}) {
+    for (Vec2 at : {Vec2(63, 92), Vec2(100, -10), Vec2(-146, 36), Vec2(-76, -56), Vec2(116, 66), Vec2(-222, 38)}) {
         land.Place("blossom_tree", at, at.x * 7);
     }
     for (Vec2 at : {Vec2(118, -44), Vec2(132, -30), Vec2(174, 46), Vec2(-96, -22)}) land.Place("birch", at, at.y * 9);
-    for (Vec2 at : {Vec2(104, 38), Vec2(68, 78), Vec2(88, -12), Vec2(-66, -50), Vec2(-156, 30), Vec2(-210, 28)}) {
+    for (Vec2 at : {Vec2(104, 38), Vec2(68, 78), Vec2(90, -22), Vec2(-66, -50), Vec2(-156, 30), Vec2(-210, 28)}) {
         land.Place("rose_bush", at, at.x * 5, {.scale = 1.2f, .detail = Detail::medium});
     }
 }
@@ -225,6 +237,8 @@ void PlantWoods(Landscape& land, const FarmLayout& farm) {
                               .footing = Footing::none,
                               .where = [&](Vec2 at) { return beyond(at) && DistanceTo(farm.boundary, at) < 95; }});
 
+    land.Row("bush", Shifted(farm.boundary, -12), 17, {.scale = 2.3f, .lift = -1});
+
     const Path birchWood = Oval({400, 440}, {170, 130}), pineWood = Oval({-500, -440}, {130, 150});
     land.Tint(birchWood, Color::Hex(0x5c9a44));
     land.Tint(pineWood, Color::Hex(0x52883f));
@@ -246,6 +260,15 @@ void PlantWoods(Landscape& land, const FarmLayout& farm) {
                                  .detail = Detail::medium,
                                  .where = outOfYard});
     land.Meadow(farm.boundary);
+    for (const Path& lane : farm.lanes) {
+        for (float side : {-1.f, 1.f}) {
+            for (Vec2 at : Evenly(Shifted(lane, side * (kLaneWidth / 2 + 6)), 11)) {
+                const float drift = Noise(at, 120, int(side));
+                if (std::abs(drift) < 0.3f || !land.paint().IsFree(at, 1)) continue;
+                land.Place(drift > 0 ? "daisies" : "buttercups", at, at.x * 40, kOrnament);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void FarmLayout::PlaceYard() {
     windmill = At(kWindmillHill, 140);
     feedStation = At({-80, -12}, 90);
     hitchRail = At({-58, -46}, 60);
-    washStand = At({76, -22}, 285);
+    washStand = At({79, -14}, 228);
     eventArch = At({200, 14}, 270);
     trainingArch = At({-190, -26}, 0);
 
