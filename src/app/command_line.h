@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/core/device.h"
+#include "engine/graphics/markers.h"
 
 namespace Kestrune {
 
@@ -15,6 +16,7 @@ namespace Kestrune {
 inline void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "Folder of the saved game and the settings");
     app.add_option("--scene", options.scene, "Open this scene after the start-up");
+    app.add_flag("--markers", Markers::shown, "For developers: draw the markers of paths and waypoints");
     const auto setSize = [](const std::string& size) {
         constexpr int kSmallest = 64, kLargest = 8192;
         char rest = 0;

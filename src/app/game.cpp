@@ -63,9 +63,12 @@ Game::Game(const GameOptions& options) {
     StartServices();
     Stage::Get().RunStarts();
     if (Scene::Exists(kFirstScene)) Open(kFirstScene);
-    if (options.scene.empty()) return;
+    if (!options.scene.empty()) OpenAfterStartUp(options.scene);
+}
+
+void Game::OpenAfterStartUp(const std::string& scene) {
     RunStartUp();
-    Open(options.scene);
+    Open(scene);
 }
 
 Game::~Game() {

@@ -25,6 +25,8 @@ public:
     /// Ends the scene and commits pending writes.
     ~Game();
 
+    /// From the login scene, loads the player's data and goes straight to `scene`.
+    static void OpenAfterStartUp(const std::string& scene);
     static void Draw(RenderDevice& device);
 };
 

@@ -1,0 +1,111 @@
+#include "platform/gles/gles_renderer.h"
+
+#include "engine/core/device.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/quality.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/scenery.h"
+#include "engine/graphics/stock.h"
+#include "engine/scene/object.h"
+#include "platform/window.h"
+#include "support/testing.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+constexpr Color kRed{1, 0, 0};
+
+class Drawn : public testing::Test {
+protected:
+    Drawn() {
+        Screen::width = kWidth;
+        Screen::height = kHeight;
+    }
+
+    void Draw(const Overlay& overlay = {}) {
+        _device->DrawScreen(overlay);
+        _picture = _device->ReadScreen();
+    }
+
+    Color At(Vec2 point) const {
+        const std::uint8_t* pixel = &_picture.rgba.at(4 * ((kHeight - 1 - int(point.y)) * kWidth + int(point.x)));
+        return Color{float(pixel[0]), float(pixel[1]), float(pixel[2])} * (1.f / 255);
+    }
+    Color Showing(Vec3 point) const { return At(camera.WorldToScreenPoint(point)); }
+
+    Camera& camera = Camera::CreateMain();
+
+private:
+    Window _window{kWidth, kHeight, Window::Mode::offscreen};
+    std::unique_ptr<RenderDevice> _device = MakeGlesRenderer();
+    Pixels _picture;
+};
+
+TEST_F(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
+    camera.daylight.sunBearing = 180;
+    camera.daylight.sunElevation = 45;
+    auto& scenery = Object::Create("scenery").Add<Scenery>();
+    const Prop block{.meshes = {Stock::Cube()}, .materials = {{}}};
+
+    MeshBuilder card;
+    for (Vec2 corner : {Vec2(-2, 2), Vec2(2, 2), Vec2(2, -2), Vec2(-2, -2)}) card.Add({Vec3(corner, 0), -kForward}, {});
+    card.Quad(0, 1, 2, 3);
+    auto& figure = Object::Create("figure").Add<SkinnedRenderer>();
+    figure.meshes = {card.Finish()};
+    figure.materials = {{.color = kRed}};
+    figure.joints = {figure.object().AddChild("joint").SetLocalPosition({6, 10, 0})};
+    figure.inverseBindPoses = std::make_shared<std::vector<Mat4>>(1, Mat4(1));
+
+    const Vec3 places[] = {{0, 0, 0}, {-700, 0, 820}, {0, 0, 0}};
+    for (int at : {0, 1}) {
+        scenery.Place(std::make_shared<Prop>(block), Compose(places[at] + kDown, {}, {80, 2, 80}));
+        scenery.Place(std::make_shared<Prop>(block), Compose(places[at] + Vec3(-6, 10, 0), {}, Vec3(3)));
+    }
+    for (Quality::level = 1; Quality::level <= 3; ++Quality::level) {
+        SCOPED_TRACE(Quality::level);
+        const Vec3 place = places[Quality::level - 1];
+        figure.object().SetPosition(place);
+        camera.object().SetPosition(place + Vec3(0, 12, -25)).LookAt(place + Vec3(0, 8, 0));
+        Draw();
+
+        EXPECT_GT(Showing(place + Vec3(0, 0, 10)).r, 0.95f);
+        EXPECT_LT(Showing(place + Vec3(-6, 0, 10)).r, 0.75f);
+        EXPECT_LT(Showing(place + Vec3(6, 0, 10)).r, 0.75f);
+        EXPECT_LT(Showing(place + Vec3(6, 10, 0)).g, 0.1f);
+        EXPECT_GT(Showing(place + Vec3(6, 10, 0)).r, 0.9f);
+    }
+}
+
+TEST_F(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
+    const TexturePtr atlas = Texture::FromPixels({1, 2, {0, 0, 255, 255, 255, 0, 0, 255}});
+    Object& model = Object::Create("model").SetPosition({0, 1, 3});
+    model.layer = Layer::photo;
+    MeshBuilder patch;
+    for (Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) patch.Add({Vec3(corner, 0), {}, {0, 0.5f}});
+    patch.Quad(0, 1, 2, 3);
+    auto& renderer = model.Add<Renderer>(patch.Finish(), Material{.mainTexture = atlas, .shading = Shading::unlit});
+    renderer.material().SetTextureOffset("_MainTex", {0, -0.25f});
+
+    const TexturePtr portrait = Texture::RenderTarget(32, 32);
+    auto& photo = Object::Create("photo").Add<Camera>();
+    photo.cullingMask = MaskOf(Layer::photo);
+    photo.background = kClear;
+    photo.targetTexture = portrait;
+    Testing::RunFrames(1);
+    photo.object().Destroy();
+    model.Destroy();
+    Testing::RunFrames(1);
+
+    camera.background = Color{0, 1, 0};
+    const glm::u8vec4 white(255);
+    Draw({.vertices = {{{0, 100}, {0, 0}, white}, {{100, 100}, {1, 0}, white}, {{100, 0}, {1, 1}, white}, {{0, 0}, {0, 1}, white}},
+          .indices = {0, 1, 2, 0, 2, 3},
+          .batches = {{portrait, {{0, 0}, {60, 100}}, 0, 6}}});
+    EXPECT_GT(At({50, 75}).r, 0.95f);
+    EXPECT_GT(At({50, 25}).g, 0.95f) << "clear below the model";
+    EXPECT_GT(At({70, 75}).g, 0.95f) << "clipped";
+}
+
+}  // namespace
+}  // namespace Kestrune

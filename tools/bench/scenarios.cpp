@@ -1,0 +1,13 @@
+#include "scenarios.h"
+
+namespace Kestrune::Bench {
+
+using Testing::Player;
+
+std::vector<Scenario> Scenarios() {
+    return {
+        {.name = "playground", .scene = "playground", .begin = [](Player& player) { player.Key("up", true); }},
+    };
+}
+
+}  // namespace Kestrune::Bench

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/player.h"
+#include "support/ready_save.h"
+
+namespace Kestrune::Bench {
+
+/// A stretch of play to measure.
+struct Scenario {
+    std::string name;
+    std::string scene;
+    Testing::ReadySave save;
+    /// Plays from the scene's opening to where the measuring begins. Keys that it leaves down stay down.
+    std::function<void(Testing::Player&)> begin;
+    /// Called before each measured frame, if given, to steer or jump.
+    std::function<void(Testing::Player&)> steer;
+};
+
+std::vector<Scenario> Scenarios();
+
+}  // namespace Kestrune::Bench
