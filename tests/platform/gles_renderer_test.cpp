@@ -82,7 +82,8 @@ TEST_F(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
     Object& model = Object::Create("model").SetPosition({0, 1, 3});
     model.layer = Layer::photo;
     MeshBuilder patch;
-    for (Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) patch.Add({Vec3(corner, 0), {}, {0, 0.5f}});
+    for (Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
+        patch.Add({Vec3(corner, 0), {}, {0, 0.5f}});
     patch.Quad(0, 1, 2, 3);
     auto& renderer = model.Add<Renderer>(patch.Finish(), Material{.mainTexture = atlas, .shading = Shading::unlit});
     renderer.material().SetTextureOffset("_MainTex", {0, -0.25f});
@@ -99,7 +100,10 @@ TEST_F(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
 
     camera.background = Color{0, 1, 0};
     const glm::u8vec4 white(255);
-    Draw({.vertices = {{{0, 100}, {0, 0}, white}, {{100, 100}, {1, 0}, white}, {{100, 0}, {1, 1}, white}, {{0, 0}, {0, 1}, white}},
+    Draw({.vertices = {{{0, 100}, {0, 0}, white},
+                       {{100, 100}, {1, 0}, white},
+                       {{100, 0}, {1, 1}, white},
+                       {{0, 0}, {0, 1}, white}},
           .indices = {0, 1, 2, 0, 2, 3},
           .batches = {{portrait, {{0, 0}, {60, 100}}, 0, 6}}});
     EXPECT_GT(At({50, 75}).r, 0.95f);

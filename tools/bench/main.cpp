@@ -16,7 +16,8 @@
 namespace Kestrune {
 
 const std::string& Testing::DataFolder() {
-    static const std::string folder = std::filesystem::temp_directory_path() / fmt::format("kestrune-bench-{}", getpid());
+    static const std::string folder =
+        std::filesystem::temp_directory_path() / fmt::format("kestrune-bench-{}", getpid());
     return folder;
 }
 
@@ -131,7 +132,8 @@ bool MeasureApart(const Scenario& scenario, const Options& options) {
 }
 
 void Run(const Options& options) {
-    fmt::print(kRow, "", "", "median", "slowest", "CPU ms", "CPU ms", "most", "most", "undrawn", "launch", "scene", "peak");
+    fmt::print(kRow, "", "", "median", "slowest", "CPU ms", "CPU ms", "most", "most", "undrawn", "launch", "scene",
+               "peak");
     fmt::print(kRow, "scenario", "fps", "ms", "1% ms", "main", "all", "calls", "triangles", "s/s", "ms", "ms", "MB");
     int failures = 0;
     for (const Scenario& scenario : Scenarios()) {

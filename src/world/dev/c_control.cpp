@@ -23,7 +23,8 @@ void CControl::Move() {
     const float v = Input::Vertical();
     const float seconds = Time::deltaTime();
     verticalSpeed = characterController->grounded() ? 0 : verticalSpeed - gravity * seconds;
-    characterController->Move(((object().forward() * v + object().right() * h) * speed + kUp * verticalSpeed) * seconds);
+    characterController->Move(((object().forward() * v + object().right() * h) * speed + kUp * verticalSpeed) *
+                              seconds);
 
     const bool running = Input::GetKey("left shift");
     speed = running ? kRunSpeed : kWalkSpeed;

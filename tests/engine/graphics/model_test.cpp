@@ -32,7 +32,9 @@ std::string Packed(std::string json) {
     const float times[] = {0, 0.5f, 2};
     const float inverseBindPose[] = {0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 3, -2, -1, 1};
     const std::uint8_t indices[] = {0, 1, 2, 0};
-    const auto bytes = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto bytes = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     const std::string data = bytes(corners) + bytes(times) + bytes(inverseBindPose) + bytes(indices);
     json.append(-json.size() % 4, ' ');
     const std::string chunks =
@@ -86,7 +88,8 @@ TEST(Model, RefusesBrokenFiles) {
 }
 
 TEST(Model, EveryShippedOneLoads) {
-    for (const std::string& file : Assets::List("models")) EXPECT_NO_THROW(Model::Parse(Assets::Read(file), file)) << file;
+    for (const std::string& file : Assets::List("models"))
+        EXPECT_NO_THROW(Model::Parse(Assets::Read(file), file)) << file;
 }
 
 TEST(Texture, TakesOnlySoundDownloadsOfModestSize) {
