@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/cast/line_ups.h"
+#include "scenes/dev/playground.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/kit/sampler.h"
 #include "scenes/startup/startup_scenes.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
 
     // For designers and developers, through `--scene`.
     RegisterGalleries();
+    Scene::Register("playground", BuildPlayground);
     Scene::Register("widgets", BuildKitSampler);
     Scene::Register("gallery_riders", Cast::BuildRiderGallery);
     Scene::Register("gallery_dogs", Cast::BuildDogGallery);
