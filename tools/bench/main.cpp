@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
+#include "engine/core/log.h"
 #include "engine/graphics/quality.h"
-#include "engine/scene/scene.h"
 #include "scenarios.h"
 
 namespace Kestrune {
@@ -99,6 +99,8 @@ void Measure(const Scenario& scenario, const Options& options) {
             player->RunFrame();
         }
     });
+
+    if (Log::errorCount() > 0) throw std::runtime_error("errors were logged");
 
     const std::vector<double>& seconds = drawn.seconds;
     const std::size_t slowest = std::max<std::size_t>(seconds.size() / 100, 1);
