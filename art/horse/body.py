@@ -28,7 +28,8 @@ def left_skins(volume):
     with tempfile.TemporaryDirectory() as folder:
         source, result = Path(folder) / "dense.npz", Path(folder) / "thin.npz"
         np.savez(source, points=dense.points, faces=dense.faces, triangles=np.array(SKIN_TRIANGLES) // 2)
-        subprocess.run(["blender", "-b", "--factory-startup", "-t", "2", "--python-exit-code", "1", "-P",
+        # On one thread, since with more Blender thins it differently each time.
+        subprocess.run(["blender", "-b", "--factory-startup", "-t", "1", "--python-exit-code", "1", "-P",
                         Path(__file__).with_name("retopology.py"), "--", source, result], check=True,
                        stdout=subprocess.DEVNULL)
         thin = dict(np.load(result))

@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from common.space import MIRROR, lerp, rotation, rotation_between, spline, unit, vec
+from common.space import MIRROR, lerp, rotation, rotation_between, smoothstep, spline, unit, vec
 
 from .skeleton import (BIT_RING, EYE_TURN, FORELEG, HIND_LEG, MANE, NECK, PARENT, REIN, REST, SIDES, STIRRUP_BAR,
                        STIRRUP_TREAD, TAIL, TOE)
@@ -170,8 +170,12 @@ class Pose:
 
     def _neck_and_head(self):
         s = self.stance
-        for joint, share in zip(NECK, (0.68, 0.22, 0.10)):
+        # To reach the ground the neck loses its arch, lengthens, and sinks between the shoulders.
+        reaching = float(smoothstep(25, 90, s.neck))
+        shares = lerp(vec(0.68, 0.22, 0.10), vec(1.02, 0.06, -0.08), reaching)
+        for joint, share, given in zip(NECK, shares, (vec(0, -0.09, 0.05), vec(0, 0.05, 0.04), vec(0, 0.03, 0.03))):
             self._set(joint, rotation(share * s.neck, s.neck_turn / 3 + 0.7 * s.bend))
+            self.place[joint] += self.turn[PARENT[joint]] @ given * reaching
         self._set("head", rotation(s.head, s.head_turn + 0.6 * s.bend, s.head_roll - 0.5 * s.roll))
         self._set("jaw", rotation(s.jaw, s.chew))
         for (side, sign), back in zip(SIDES, s.ears):
