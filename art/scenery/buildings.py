@@ -37,7 +37,7 @@ def stable(m):
     front, back = depth / 2, -depth / 2 + .12
     walls(m, width + .3, depth, eaves, ridge, P.CREAM, front=False)
     gable_roof(m, width + .3, depth, eaves, ridge, P.TERRACOTTA, .55)
-    m.panel(0, 1.4, back, width, eaves - 1.3, P.paint("ffe0a4"), step=2)
+    m.panel(0, 1.4, back, width, eaves - 1.3, P.paint("d4f5e0"), step=2)
     m.panel(0, 0, back, width, 1.4, P.HONEY, "boards", step=2)
     m.floor(0, .04, 0, width, depth, P.STRAW, "straw", step=2)
     m.box((0, 3.35, front - .1), (width + .3, .55, .2), P.GREEN, "boards", under=True)

@@ -56,6 +56,7 @@ void PaintLanes(Landscape& land, const FarmLayout& farm) {
     paint.Lane({Near(farm.officeDoor, {0, -4}), {28, 14}}, 9, Surface::cobbles);
     paint.Fill(Box(Near(farm.washStand, {0, 6}), {17, 15}, farm.washStand.yaw), Surface::cobbles);
     paint.Lane({{0, 2}}, 26, Surface::grass);
+    paint.Fill(Curved({{13, 30}, {15, 44}, {34, 46}, {50, 44}, {40, 30}, {26, 22}, {13, 30}}, 5), Surface::grass);
     for (const Path& lawn : kLawns) paint.Fill(Curved(lawn, 5), Surface::grass);
     for (const auto& [from, to] : farm.links)
         paint.Reserve({OnMap(farm.waypoints[from]), OnMap(farm.waypoints[to])}, 8);
@@ -83,6 +84,9 @@ void BuildYard(Landscape& land, const FarmLayout& farm) {
         land.Place("buttercups", middle + Vec2(5, -1), 0, kOrnament);
         land.Place("lupins", middle - Vec2(5, 0), 0, {.scale = 0.8f, .detail = Detail::medium});
     }
+    land.Row("lupins", {{28, 44}, {38, 44}}, 10, {.scale = 0.75f});
+    land.Row("daisies", {{33, 42}, {45, 42}}, 12, kOrnament);
+    land.Place("buttercups", {15, 37}, 0, kOrnament);
     land.Place("cart", Near(farm.barn, {-27, 22}), 50);
     land.Place("hay_bales", Near(farm.barn, {15, 30}), farm.barn.yaw);
     land.Place("hay_bales", Near(farm.feedStation, {14, -3}), 70);

@@ -52,7 +52,7 @@ struct FarmLayout {
     std::vector<Spot> kennels;
 
     Spot playerStart;
-    Spot previewHorse;         ///< On open cobbles, to be seen from the south with the stable behind.
+    Spot previewHorse;         ///< On a small lawn, to be seen from the south with the stable behind.
     Spot showHorse;            ///< A second stand of that kind, before the barn.
     Spot showRider;            ///< And one before the office.
     std::vector<Spot> stalls;  ///< From left to right as seen from the yard; each faces out.

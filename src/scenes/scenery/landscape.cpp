@@ -234,7 +234,6 @@ void Landscape::Water(const Path& outline, float level) {
 }
 
 void Landscape::Barrier(const Path& path) {
-    // The wall's inner face is on the line when the path runs clockwise.
     const Path middle = Shifted(path, -kBarrierThickness / 2);
     for (std::size_t i = 1; i < middle.size(); ++i) {
         const Vec2 span = middle[i] - middle[i - 1];

@@ -33,7 +33,7 @@ struct Placing {
     float scale = 1;
     float lift = 0;  ///< Above the ground.
     Footing footing = Footing::solid;
-    Detail detail = Detail::low;
+    Detail detail = Detail::low;  ///< Above low, the prop is decoration and has no colliders.
 };
 
 struct Scattering {
@@ -99,7 +99,7 @@ public:
 
     /// A sheet of water, seen wherever the ground inside `outline` is lower than `level`.
     void Water(const Path& outline, float level);
-    /// An unseen wall that nothing can pass or jump.
+    /// An unseen wall that nothing can pass or jump, on the left of `path`: outside, for a clockwise outline.
     void Barrier(const Path& path);
 
     /// Makes the ground and its collider (on `Layer::ground`), the hills beyond it and the daylight. Call it once,
