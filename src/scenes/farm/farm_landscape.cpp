@@ -209,7 +209,7 @@ void BuildFields(Landscape& land, const FarmLayout& farm) {
     land.Windmill(OnMap(farm.windmill.position), farm.windmill.yaw);
 
     const Path hayField{{350, -60}, {510, -50}, {480, -270}, {350, -400}};
-    land.Tint(hayField, Color::Hex(0xd2bf5e));
+    land.Tint(hayField, Color::Hex(0xcdc174));
     land.paint().Stripes(hayField, 0, 11);
     land.Scatter(hayField, {.props = {"round_bale"}, .spacing = 62, .scale = {1, 1}});
     land.paint().Reserve(hayField);

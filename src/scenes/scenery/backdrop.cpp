@@ -37,13 +37,18 @@ LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay) {
     GroundPaint& paint = land.paint();
     paint.Lane(Curved({{0, 0}, {22, 60}, {40, 130}, {110, 240}, {140, 380}}), 15);
     paint.Fill(Curved({{0, -50}, {-60, -20}, {-84, 40}, {-20, 84}, {22, 44}, {44, 0}, {0, -50}}), Surface::earth);
-    paint.Fill(Oval({-4, 0}, {30, 30}), Surface::cobbles);
+    paint.Fill(Oval({0, -6}, {24, 20}), Surface::cobbles);
+    paint.Fill(Curved({{-44, 14}, {-46, 36}, {-8, 42}, {-4, 18}, {-24, 12}, {-44, 14}}, 5), Surface::grass);
+    paint.Fill(Curved({{18, 14}, {24, 46}, {56, 30}, {46, -14}, {18, 14}}, 5), Surface::grass);
 
     land.Place("stable", {-46, 76}, 152);
     paint.Reserve(Box({-46, 76}, {98, 20}, 152));
     land.Place("barn", {128, 128}, 205);
     land.Place("hay_bales", {-30, 34}, 150);
     land.Place("barrels", {-42, 27}, 130);
+    land.Row("daisies", {{-34, 20}, {-10, 26}}, 12);
+    land.Place("lupins", {-14, 36});
+    land.Place("buttercups", {24, 19});
     land.Place("cart", {86, 98}, 150);
     land.Place("lamp_post", {30, 40}, 20);
     land.Place("planter", {26, 36});
