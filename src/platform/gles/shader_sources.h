@@ -239,7 +239,7 @@ vec3 GroundColor(vec4 map) {
     vec3 soil = mix(vec3(0.80, 0.69, 0.51), vec3(0.91, 0.82, 0.62), map.g) * (1.0 + pattern.g * 0.9);
     vec3 cobbles = vec3(0.76, 0.70, 0.60) * (1.0 + pattern.b * vec3(0.95, 0.8, 0.9));
     vec3 bare = mix(soil, cobbles, clamp((map.b + pattern.b - 0.45) * 7.0, 0.0, 1.0));
-    return mix(grass, bare, clamp((map.r - pattern.r * 1.7 - 0.36) * 4.0, 0.0, 1.0)) * (2.0 * map.a);
+    return mix(grass, bare, clamp((map.r - min(pattern.r, 0.2) * 1.7 - 0.36) * 4.0, 0.0, 1.0)) * (2.0 * map.a);
 }
 #endif
 
