@@ -4,6 +4,7 @@
 #include "scenes/farm/farm_layout.h"
 #include "support/farm_player.h"
 #include "support/ready_save.h"
+#include "support/screen_audit.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
 #include "world/manager/world_util.h"
@@ -26,6 +27,7 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     player.EnterFarm();
     player.WaitFor("option_buy");
     player.Picture("farm_menu");
+    ExpectTidyScreen("the menu");
     EXPECT_EQ(player.TextOf("text_coins"), "$600");
 
     // On foot: first with the stick, then by the keys to the nearest horse.
@@ -39,7 +41,8 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     player.Touch(0, TouchPhase::ended, stick);
     EXPECT_GT(Dot(player.self().position() - start, player.self().forward()), 7);
 
-    const Object& horse = WorldUtil::GetClosestWHC(start, kInfinity, WorldManager::instance->horsesControlAiList())->object();
+    const Object& horse =
+        WorldUtil::GetClosestWHC(start, kInfinity, WorldManager::instance->horsesControlAiList())->object();
     player.Travel(horse.position(), 13);
     player.Press("f");
     ASSERT_EQ(player.state(), EWorldState::world);
@@ -75,6 +78,7 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     player.Tap("btnCamOrbit");
     player.WaitForText("Drag to look around");
     player.Wait(1);
+    ExpectTidyScreen("riding");
     const Vec3 view = camera.forward();
     player.Drag({500, 300}, {900, 300});
     player.Wait(0.5);
@@ -84,7 +88,8 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     EXPECT_FALSE(player.SeesText("Drag to look around"));
 
     player.Key("left", true);
-    player.WaitUntil("level 2", [&] { return player.TextOf("textLevel") == "2"; }, 30);
+    player.WaitUntil(
+        "level 2", [&] { return player.TextOf("textLevel") == "2"; }, 30);
     player.WaitForText("Level up!");
     player.Key("left", false);
     EXPECT_EQ(Prefs::GetInt("wl_level"), 2);
@@ -96,7 +101,8 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     player.Wait(3);
     EXPECT_EQ(player.state(), EWorldState::rider);
     EXPECT_NEAR(Length(Flat(player.self().position() - stood)), 2.5, 0.1);
-    const WorldHorseControl* left = WorldUtil::GetClosestWHC(stood, 0.5f, WorldManager::instance->horsesControlAiList());
+    const WorldHorseControl* left =
+        WorldUtil::GetClosestWHC(stood, 0.5f, WorldManager::instance->horsesControlAiList());
     ASSERT_TRUE(left);
     EXPECT_EQ(left->horse()->name, name);
 }

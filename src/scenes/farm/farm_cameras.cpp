@@ -14,8 +14,10 @@ constexpr float kShotSeconds = 4;
 
 VirtualCamera& AddHorseCamera(Object& cameras) {
     auto& camera = cameras.AddChild("vCamHorse").Add<VirtualCamera>();
-    camera.followOffset = {0, 12.5f, -21};
-    camera.lookOffset = {0, 7.2f, 6};
+    // Off to one side, to show the horse's flank and what lies behind the rider. The view stays parallel to the
+    // horse, since "forward" on the stick means where the camera looks.
+    camera.followOffset = {3.6f, 10.8f, -19.5f};
+    camera.lookOffset = {3.6f, 6.6f, 6};
     camera.fieldOfView = 52;
     camera.followDamping = 0.07f;
     camera.heightDamping = 0.18f;
@@ -26,8 +28,8 @@ VirtualCamera& AddHorseCamera(Object& cameras) {
 
 VirtualCamera& AddRiderCamera(Object& cameras) {
     auto& camera = cameras.AddChild("vCamRider").Add<VirtualCamera>();
-    camera.followOffset = {0, 9.5f, -18};
-    camera.lookOffset = {0, 6, 4};
+    camera.followOffset = {1.5f, 9, -17};
+    camera.lookOffset = {1.5f, 5.8f, 4};
     camera.followDamping = 0.1f;
     camera.heightDamping = 0.15f;
     camera.turnDamping = 0.25f;
@@ -73,7 +75,7 @@ VirtualCamera& AddShot(CameraActions& intro, const Viewpoint& from, const Viewpo
 void AddIntro(FarmScene& farm, Object& cameras) {
     const Spot& horse = farm.layout.previewHorse;
     const Viewpoint overYard{{0, 40, -70}, farm.layout.stable.position};
-    const Viewpoint portrait{horse.position + Vec3(4, 5.6f, -25), horse.position + Vec3(0.5f, 4, 0)};
+    const Viewpoint portrait{horse.position + Vec3(1, 5.4f, -20.5f), horse.position + Vec3(-1.2f, 4.7f, 0)};
 
     auto& intro = cameras.AddChild("Intro").Add<CameraActions>();
     AddShot(intro, {{30, 90, -330}, {0, 0, 0}}, overYard);

@@ -101,7 +101,7 @@ void FarmLayout::PlaceYard() {
         petSpots.push_back(Before(kennels.back(), {0, 8}));
     }
 
-    playerStart = At({8, -36}, 350);
+    playerStart = At({15, -30}, 355);
     previewHorse = At({24, 30}, 235);
     showHorse = At({-44, 30}, 190);
     showRider = At({52, 32}, 215);

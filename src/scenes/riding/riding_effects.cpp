@@ -19,14 +19,14 @@ MeshPtr MakeChevron() {
 
 ParticleSystem& AddHoofDust(Object& horse) {
     auto& dust = horse.AddChild("Dust").SetLocalPosition({0, 0.5f, -1.5f}).Add<ParticleSystem>();
-    dust.rate = 34;
+    dust.rate = 45;
     dust.lifetime = 0.7f;
     dust.area = {2, 0.4f, 4};
-    dust.velocity = {0, 2.2f, 22};  // Swept along in the horse's wake, which keeps it in the chase camera's view.
+    dust.velocity = {0, 2.6f, 36};  // Swept along in the horse's wake, which keeps it in the chase camera's view.
     dust.scatter = 1.6f;
-    dust.startSize = 1.2f;
-    dust.endSize = 4;
-    dust.color = Color::Hex(0xe6d3a8, 0.4f);
+    dust.startSize = 1.8f;
+    dust.endSize = 5;
+    dust.color = Color::Hex(0xe6d3a8, 0.5f);
     return dust;
 }
 

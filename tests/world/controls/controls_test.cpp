@@ -10,9 +10,9 @@
 namespace Kestrune::Testing {
 namespace {
 
-class Controls : public testing::Test {
+class RidingControls : public testing::Test {
 protected:
-    Controls() {
+    RidingControls() {
         Scene::Build([&] {
             canvas = Kit::AddCanvas();
             stick = AddJoystick(canvas);
@@ -29,7 +29,7 @@ protected:
     Ref<FixedJoystick> stick;
 };
 
-TEST_F(Controls, TheStickHasADeadZoneALimitAndSnaps) {
+TEST_F(RidingControls, TheStickHasADeadZoneALimitAndSnaps) {
     struct Case {
         Vec2 drag;
         bool snap;
@@ -38,8 +38,12 @@ TEST_F(Controls, TheStickHasADeadZoneALimitAndSnaps) {
     stick->deadZone = 0.2f;
     Finger(0, TouchPhase::began, *stick);
     EXPECT_TRUE(CamPAN::lockMove2);
-    for (auto [drag, snap, reads] : {Case{{0.19f, 0}, false, {0, 0}}, {{0.21f, 0}, false, {0.21f, 0}}, {{0.9f, -1.2f}, false, {0.6f, -0.8f}},
-          {{0.4f, 0.4f}, true, {1, 1}}, {{0.17f, 0.47f}, true, {0, 1}}, {{-0.47f, -0.17f}, true, {-1, 0}}}) {
+    for (auto [drag, snap, reads] : {Case{{0.19f, 0}, false, {0, 0}},
+                                     {{0.21f, 0}, false, {0.21f, 0}},
+                                     {{0.9f, -1.2f}, false, {0.6f, -0.8f}},
+                                     {{0.4f, 0.4f}, true, {1, 1}},
+                                     {{0.17f, 0.47f}, true, {0, 1}},
+                                     {{-0.47f, -0.17f}, true, {-1, 0}}}) {
         stick->snapX = stick->snapY = snap;
         Finger(0, TouchPhase::moved, *stick, drag);
         EXPECT_LT(Length(stick->Direction() - reads), 0.001f) << drag.x << ", " << drag.y;
@@ -49,7 +53,7 @@ TEST_F(Controls, TheStickHasADeadZoneALimitAndSnaps) {
     EXPECT_FALSE(CamPAN::lockMove2);
 }
 
-TEST_F(Controls, SteeringTakesTheStickThenTheKeysThenTheButtons) {
+TEST_F(RidingControls, SteeringTakesTheStickThenTheKeysThenTheButtons) {
     const UIAxis& left = AddAxisButton(canvas, "left", AxisDirection::left, Kit::Sized(90, 90));
     Finger(1, TouchPhase::began, left);
     EXPECT_EQ(ReadSteering(stick), Vec2(-1, 0));
@@ -67,7 +71,7 @@ TEST_F(Controls, SteeringTakesTheStickThenTheKeysThenTheButtons) {
     EXPECT_FALSE(CamPAN::lockMove);
 }
 
-TEST_F(Controls, AWatchedStickIsCutOffAndFadesAgainAfterAFadeWasStopped) {
+TEST_F(RidingControls, AWatchedStickIsCutOffAndFadesAgainAfterAFadeWasStopped) {
     auto& watcher = Kit::AddGroup(canvas, "watcher", Kit::Sized(60, 60)).object().Add<UIAxis>();
     watcher.joystick = stick;
     const float& alpha = watcher.object().Get<CanvasGroup>()->alpha;

@@ -48,7 +48,8 @@ TEST(HorseJump, NeedsSpeedAndModerateGround) {
         float speed, pitch;
         bool possible;
     };
-    for (auto [speed, pitch, possible] : {Case{20, 0, false}, {21, 0, true}, {40, 35, true}, {40, 36, false}, {40, 345, true}, {40, 344, false}}) {
+    for (auto [speed, pitch, possible] :
+         {Case{20, 0, false}, {21, 0, true}, {40, 35, true}, {40, 36, false}, {40, 345, true}, {40, 344, false}}) {
         EXPECT_EQ(HorseJump::IsPossible(speed, pitch), possible) << speed << " at " << pitch;
     }
 }
@@ -94,7 +95,9 @@ TEST(HorseControl, TiltsWithTheSlopeAndKeepsTheCameraAboveIt) {
     for (float yaw : {0.f, 180.f}) {
         rider.StandAt(hillside, yaw);
         const Object& horse = rider.self();
-        const auto groundAt = [&](float ahead) { return farm.terrain.At(OnMap(horse.position() + horse.forward() * ahead)); };
+        const auto groundAt = [&](float ahead) {
+            return farm.terrain.At(OnMap(horse.position() + horse.forward() * ahead));
+        };
         const Vec3 slope = groundAt(3) - groundAt(-3);
         ASSERT_GT(Angle(slope, Flat(slope)), 5);
         EXPECT_LT(Angle(horse.Find("horse_Mk8")->forward(), slope), 1);
@@ -116,9 +119,9 @@ TEST(HorseControl, RidesTheSameCourseAtEveryFrameRate) {
             rider.Wait(0.5);
             Input::FeedKey("left", false);
             rider.Wait(1.5);
-            EXPECT_NEAR(rider.horse().currentSpeed(), 60, 0.5) << fps;
-            EXPECT_NEAR(rider.self().eulerAngles().y, 152, 2) << fps;
-            EXPECT_LT(Length(OnMap(rider.self().position()) - Vec2(-308, -130)), 4) << fps << ' ' << rider.self().position().x << ' ' << rider.self().position().z;
+            EXPECT_NEAR(rider.horse().currentSpeed(), 61, 0.5) << fps;
+            EXPECT_NEAR(rider.self().eulerAngles().y, 157.6, 1) << fps;
+            EXPECT_LT(Length(OnMap(rider.self().position()) - Vec2(-315.5f, -137.3f)), 1.5f) << fps;
             EXPECT_EQ(WorldLevelManager::instance->levelData().currentXp - xp, 8) << fps;
         });
     }

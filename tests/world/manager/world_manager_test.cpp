@@ -17,7 +17,8 @@ namespace {
 TEST(WorldManager, RefusesToLeaveTheMenuWithoutAHorse) {
     FarmPlayer player;
     player.EnterFarm();
-    for (const char* button : {"btnGoLive", "btnRideHorse", "btnEvents", "option_train", "option_equip", "option_pets"}) {
+    for (const char* button :
+         {"btnGoLive", "btnRideHorse", "btnEvents", "option_train", "option_equip", "option_pets"}) {
         player.DismissTips();
         player.Tap(button);
         player.WaitForText("You neeed to buy a horse first.");

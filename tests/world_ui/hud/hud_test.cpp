@@ -28,7 +28,8 @@ TEST(UICanvasManager, OptionsAreSelectedAndLeftLikeAStack) {
     UICanvasManager::onOptionSelected.Add([&](const UICanvasOption& option) {
         announced.push_back(option.canvasOptionId);
         EXPECT_EQ(VirtualCamera::live(), option.vCam);
-        for (const UICanvasOption& each : hud.canvasOptions) EXPECT_EQ(each.canvas->object().activeSelf(), &each == &option);
+        for (const UICanvasOption& each : hud.canvasOptions)
+            EXPECT_EQ(each.canvas->object().activeSelf(), &each == &option);
     });
     RunFrames(1);
 
@@ -87,7 +88,8 @@ TEST(UIMenuSlide, MarksTheOptionPressedAndSlidesToIt) {
     Canvas& canvas = Kit::AddCanvas();
     auto& menu = canvas.object().Add<UIMenuSlide>();
     menu.panelControl = Kit::AddGroup(canvas, "content");
-    for (int i : {0, 1}) menu.slideOptions.push_back({Kit::AddCard(canvas, "tab", Kit::Fill()), {100 + 200 * i, 0}, i == 0, i});
+    for (int i : {0, 1})
+        menu.slideOptions.push_back({Kit::AddCard(canvas, "tab", Kit::Fill()), {100 + 200 * i, 0}, i == 0, i});
     RunSeconds(0.5f);
     menu.slideOptions[1].button->onClick.Raise();
     RunSeconds(1.1f);
@@ -100,7 +102,8 @@ TEST(PerformanceAdapter, ShedsDecorationOnlyWhileFramesStaySlow) {
         std::vector<std::pair<int, int>> framesAtRate;
         bool kept;
     };
-    for (const auto& [framesAtRate, kept] : {Case{{{30, 20}}, false}, {{{29, 20}, {2, 30}, {3, 20}}, true}, {{{900, 42}, {99, 20}}, true}}) {
+    for (const auto& [framesAtRate, kept] :
+         {Case{{{30, 20}}, false}, {{{29, 20}, {2, 30}, {3, 20}}, true}, {{{900, 42}, {99, 20}}, true}}) {
         const Ref<Object> flowers = Object::Create("flowers");
         auto& adapter = Object::Create("adapter").Add<PerformanceAdapter>();
         adapter.listToDisable = {flowers};
