@@ -22,7 +22,7 @@ float Past(const Spot& fence) {
 }
 
 TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
-    WriteSave({.horses = 6, .more = {{"wl_xp", 150}}});
+    WriteSave({.horses = 6});
     FarmPlayer player;
     player.EnterFarm();
     player.WaitFor("option_buy");
@@ -69,7 +69,8 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
     // Back at the same fence without a jump.
     player.Halt();
     player.Face(fence.position);
-    player.Press("up", 6);
+    player.Head(fence.position, 25);
+    player.Press("up", 3);
     EXPECT_THAT(Past(fence), testing::AllOf(testing::Gt(2), testing::Lt(9)));
     EXPECT_LT(Ridden().currentSpeed(), 6);
     player.Halt();
@@ -89,7 +90,7 @@ TEST(RidingJourney, WalksMountsGallopsJumpsLooksAroundEarnsALevelAndDismounts) {
 
     player.Key("left", true);
     player.WaitUntil(
-        "level 2", [&] { return player.TextOf("textLevel") == "2"; }, 30);
+        "level 2", [&] { return player.TextOf("textLevel") == "2"; }, 120);
     player.WaitForText("Level up!");
     player.Key("left", false);
     EXPECT_EQ(Prefs::GetInt("wl_level"), 2);

@@ -6,6 +6,8 @@ using Testing::Player;
 
 std::vector<Scenario> Scenarios() {
     return {
+        FarmYard(),
+        FarmGallop(),
         {.name = "playground", .scene = "playground", .begin = [](Player& player) { player.Key("up", true); }},
     };
 }

@@ -21,5 +21,8 @@ struct Scenario {
 };
 
 std::vector<Scenario> Scenarios();
+/// With a full stable: on foot in the yard, and at a gallop round the fields.
+Scenario FarmYard();
+Scenario FarmGallop();
 
 }  // namespace Kestrune::Bench

@@ -21,7 +21,7 @@ VirtualCamera& AddHorseCamera(Object& cameras) {
     camera.fieldOfView = 52;
     camera.followDamping = 0.07f;
     camera.heightDamping = 0.18f;
-    camera.turnDamping = 0.45f;
+    camera.turnDamping = 0.26f;
     camera.blendSeconds = 0.8f;
     return camera;
 }

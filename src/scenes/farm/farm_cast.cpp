@@ -44,7 +44,7 @@ void BuildHorse(Object& horse, Joystick* joystick) {
     control.deAcceleration = 32;
     control.maxRotationFator = 75;
     control.minRotationFator = 30;
-    control.rotationAccCurve = {{0, 0.75f}, {0.3f, 0.85f}, {1, 0.55f}};
+    control.rotationAccCurve = {{0, 0.8f}, {0.3f, 1.05f}, {1, 0.65f}};
     SetUpTrail(*control.worldpath);
 }
 

@@ -18,15 +18,15 @@ MeshPtr MakeChevron() {
 }  // namespace
 
 ParticleSystem& AddHoofDust(Object& horse) {
-    auto& dust = horse.AddChild("Dust").SetLocalPosition({0, 0.5f, -1.5f}).Add<ParticleSystem>();
+    auto& dust = horse.AddChild("Dust").SetLocalPosition({0, 0.4f, 0}).Add<ParticleSystem>();
     dust.rate = 45;
     dust.lifetime = 0.7f;
-    dust.area = {2, 0.4f, 4};
-    dust.velocity = {0, 2.6f, 36};  // Swept along in the horse's wake, which keeps it in the chase camera's view.
-    dust.scatter = 1.6f;
+    dust.area = {3.5f, 0.3f, 5};
+    dust.velocity = {0, 1.6f, 34};  // Swept along in the horse's wake, which keeps it in the chase camera's view.
+    dust.scatter = 3.2f;
     dust.startSize = 1.8f;
     dust.endSize = 5;
-    dust.color = Color::Hex(0xe6d3a8, 0.5f);
+    dust.color = Color::Hex(0xe6d3a8, 0.3f);
     return dust;
 }
 

@@ -28,6 +28,7 @@ public:
     bool riderIsRuning() const { return _riderIsRuning; }
 
     void Awake() override;
+    void OnDestroy() override { OnPointerUp({}); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

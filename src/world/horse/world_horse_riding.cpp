@@ -30,6 +30,7 @@ void WorldHorseControl::UpdatePlayer() {
         TurnRidden();
         if (_jump.Continue(animators.horseAnimator)) {
             Advance(true);
+            UpdateDust(dusk, 0);
             return;
         }
         EndJump();

@@ -1,6 +1,7 @@
 // The world manager's switches from one state to another.
 
 #include "engine/graphics/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "player_data/horse/horse.h"
 #include "player_data/levels/world_level_manager.h"
 #include "player_data/messages/msg_manager.h"
@@ -33,6 +34,18 @@ void HandOver(VirtualCamera* from, VirtualCamera* to) {
 void TakeOverFromMenu(VirtualCamera* camera) {
     UICanvasManager* hud = UICanvasManager::instance;
     SetPriority(camera, (hud ? hud->HideCurrentOption() : 0) + kTakeOverPriority);
+}
+
+/// Puts the rider a step from the horse and facing it, on a side where no wall or fence lies between.
+void StandBeside(Object& rider, Vec3 horse, Quat heading) {
+    constexpr float kHipHeight = 2.5f, kHalfWidth = 0.9f;
+    const Vec3 shoulder = horse + heading * Vec3(0, kHipHeight, kDismountGap);
+    for (float facing : {90.f, -90.f, 180.f}) {
+        rider.SetRotation(heading * Euler(0, facing, 0)).SetPosition(horse - kDismountGap * rider.forward());
+        const Vec3 step = rider.position() + kUp * kHipHeight - shoulder;
+        if (facing == 180 || !Physics::SphereCast(shoulder, kHalfWidth, Normalized(step), Length(step))) break;
+    }
+    WorldUtil::SnapToGorund(rider);
 }
 
 void ShowMenu() {
@@ -153,12 +166,7 @@ void WorldManager::Dismount() {
         if (rider) rider->SetPosition(_currentWorldActionPoint->object().position());
     } else if (ridden) {
         WorldUtil::SetIdleAtPostion(_horsesControlAiList, *ridden, position, rotation);
-        if (rider) {
-            // Facing the near side, since any other way the gap would leave the rider standing inside the horse.
-            rider->SetRotation(rotation * Euler(0, 90, 0));
-            rider->SetPosition(position - kDismountGap * rider->forward());
-            WorldUtil::SnapToGorund(*rider);
-        }
+        if (rider) StandBeside(*rider, position, rotation);
     }
     SetCurrentWorldActionPoint(nullptr, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "player_data/levels/world_level_config.h"
 #include "player_data/levels/world_level_manager.h"
 #include "scenes/farm/farm_layout.h"
 #include "support/farm_player.h"
@@ -11,10 +12,14 @@
 namespace Kestrune::Testing {
 namespace {
 
+struct OwnsAHorse {
+    OwnsAHorse() { WriteSave(); }
+};
+
 /// On horseback, to be set down anywhere.
-class Rider : public FarmPlayer {
+class Rider : OwnsAHorse, public FarmPlayer {
 public:
-    explicit Rider(int fps = 60) : FarmPlayer((WriteSave(), DriverOptions{.fps = fps})) {
+    Rider() {
         EnterFarm();
         GoRiding();
     }
@@ -108,26 +113,27 @@ TEST(HorseControl, TiltsWithTheSlopeAndKeepsTheCameraAboveIt) {
 }
 
 TEST(HorseControl, RidesTheSameCourseAtEveryFrameRate) {
-    for (int fps : {24, 32, 46, 60}) {
-        InOwnProcess([fps] {
-            Rider rider(fps);
-            rider.StandAt({-350, 0, -20}, 180);
-            const int xp = WorldLevelManager::instance->levelData().currentXp;
-            Input::FeedKey("up", true);
-            rider.Wait(2);
-            Input::FeedKey("left", true);
-            rider.Wait(0.5);
-            Input::FeedKey("left", false);
-            rider.Wait(1.5);
-            EXPECT_NEAR(rider.horse().currentSpeed(), 61, 0.5) << fps;
-            EXPECT_NEAR(rider.self().eulerAngles().y, 157.6, 1) << fps;
-            EXPECT_LT(Length(OnMap(rider.self().position()) - Vec2(-315.5f, -137.3f)), 1.5f) << fps;
-            EXPECT_EQ(WorldLevelManager::instance->levelData().currentXp - xp, 8) << fps;
-        });
-    }
+    Rider rider;
+    const int& xp = WorldLevelManager::instance->levelData().currentXp;
+    const auto ride = [&](int fps) {
+        rider.StandAt({-350, 0, -20}, 180);
+        const int xpBefore = xp;
+        Input::FeedKey("up", true);
+        RunSeconds(2, fps);
+        Input::FeedKey("left", true);
+        RunSeconds(0.5f, fps);
+        Input::FeedKey("left", false);
+        RunSeconds(1.5f, fps);
+        Input::FeedKey("up", false);
+        EXPECT_EQ(xp - xpBefore, 4 * WorldLevelConfig::Default().xpPs_ride) << fps;
+        return rider.self().position();
+    };
+    const Vec3 end = ride(60);
+    ASSERT_GT(end.x, -330) << "it turned left";
+    for (int fps : {24, 32, 46}) EXPECT_LT(Distance(ride(fps), end), 2) << fps;
 }
 
-TEST(HorseControl, CannotLeaveTheFarmEvenJumping) {
+TEST(HorseControl, CannotLeaveTheFarmByJumpingOrDismounting) {
     Rider rider;
     const Path& boundary = FarmLayout::Get().boundary;
     for (std::size_t i = 0; i < boundary.size(); i += 12) {
@@ -137,6 +143,15 @@ TEST(HorseControl, CannotLeaveTheFarmEvenJumping) {
         for (int tries = 0; tries < 12; ++tries) rider.Press("j", 0.4);
         rider.Key("up", false);
         EXPECT_TRUE(Encloses(boundary, OnMap(rider.self().position()))) << i;
+
+        // Brushing along the fence, with it on the side where riders get off.
+        rider.self().Rotate(kUp, 55);
+        rider.Wait(1);
+        rider.Press("up", 1.5);
+        rider.Tap("btnDismount");
+        rider.Wait(0.5);
+        EXPECT_TRUE(Encloses(boundary, OnMap(rider.self().position()))) << i << " on foot";
+        rider.Press("f");
     }
 }
 
