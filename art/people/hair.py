@@ -141,12 +141,12 @@ def _whiskers(skull, span, upper, lower, thickness, columns):
 def beards(figure):
     """A full beard, a moustache and a goatee."""
     skull = Skull(figure)
-    moustache = lambda width, tip: both(_lock(skull, [(-2, -31, .003), (11, -32.5, .005), tip], width, 0.6, levels=(0, 1)))
-    full = _whiskers(skull, 88, curve((0, -44), (14, -43), (24, -35), (45, -33), (66, -22), (76, -8), (88, -8)),
+    moustache = lambda width, tip: both(_lock(skull, [(-2, -32, .003), (11, -32, .005), tip], width, 0.6, levels=(0, 1)))
+    full = _whiskers(skull, 88, curve((0, -44), (14, -43), (27, -33), (45, -31), (66, -22), (76, -8), (88, -8)),
                      curve((0, -72), (50, -70), (75, -56), (88, -30)), 0.012, 12)
     goatee = _whiskers(skull, 26, curve((0, -44), (15, -44), (26, -40)), curve((0, -68), (26, -60)), 0.01, 6)
-    return [placed(beard) for beard in ([full, *moustache(0.0075, (26, -38, .003))], moustache(0.009, (27, -31, .006)),
-                                        [goatee, *moustache(0.006, (23, -41, .002))])]
+    return [placed(beard) for beard in ([full, *moustache(0.0075, (29, -30, .003))], moustache(0.009, (28, -27, .006)),
+                                        [goatee, *moustache(0.006, (24, -30, .002))])]
 
 
 class HairColour:

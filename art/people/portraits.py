@@ -34,6 +34,7 @@ def portrait(coach, wardrobe):
                 "headwear": hats.Headwear(coach.figure), clothes: coach.outfit}
     textures = {material: wardrobe.atlases[material].image(painter) for material, painter in painters.items()}
     pose = on_foot.idle(coach.figure, 0.45)
+    pose.swing_arm(1)
     pose.look(rotation(1, 13, -4), 0, -14)
     subjects = [(pose.skin(mesh), textures[material])
                 for part in ("skin", *coach.parts) for material, mesh in wardrobe.shapes(part, 0)]
