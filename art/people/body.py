@@ -145,10 +145,10 @@ def _boot(figure):
 def _tools(figure):
     """A body brush and a sponge in the right hand; the clips that need neither shrink them away."""
     middle = -WRIST - 0.075
-    brush = tube("brush", [(-.014, middle, 0, 0, 0), (-.018, middle, 0, .078, .044), (-.04, middle, 0, .082, .047),
-                           (-.072, middle, 0, .088, .053), (-.073, middle, 0, 0, 0)], 8, rigid("brush"), levels=(0, 1),
+    brush = tube("brush", [(-.014, middle, 0, 0, 0), (-.018, middle, 0, .09, .056), (-.04, middle, 0, .095, .06),
+                           (-.072, middle, 0, .1, .066), (-.073, middle, 0, 0, 0)], 8, rigid("brush"), levels=(0, 1),
                  fineness=0.4)
-    sponge = ball("sponge", (-.048, middle, 0), (.036, .075, .058), 6, rigid("sponge"), levels=(0, 1), fineness=0.3)
+    sponge = ball("sponge", (-.048, middle, 0), (.04, .09, .072), 6, rigid("sponge"), levels=(0, 1), fineness=0.3)
     return [tool.warped(lambda p: figure.on_arm(p) * (-1, 1, 1)) for tool in (brush, sponge)]
 
 

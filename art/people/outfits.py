@@ -84,7 +84,7 @@ class Everyday(Outfit):
         c.fill(LINEN if self.stripes else mix(self.shirt, LINEN, 0.15))
 
     def brush(self, c):
-        c.fill(0xB5763C)
+        c.fill(0x2F8FC4)
         c.put(0xE9D7A6, 0.44 - c.v, 0.02)
         c.darken(0.25 * (c.v > 0.44) * (repeat(c.u, 0.125) < 0.03))
 

@@ -44,9 +44,10 @@ def _mounted(figure, clip, p):
 
     # The rider follows the saddle's roll, but lets most of its pitch pass beneath.
     upright = bone_frame(-(0.3 * at.seat_turn @ Y + 0.7 * Y), at.seat_turn[:, 0])
-    pelvis = at.seat + at.seat_turn @ (lerp(SEATED, FOLDED, fold) + rise * up * vec(0, 1, 0.75))
-    rearing = np.degrees(np.arcsin(at.seat_turn[1, 2]))  # the neck comes up to meet the rider
-    lean = 2 + (58 - 0.75 * max(rearing, 0)) * fold + rock * (2 * up - 1) + 40 * rise
+    rearing = max(0.0, at.seat_turn[1, 2])  # the neck comes up to meet the rider, who stays over the stirrups
+    pelvis = at.seat + at.seat_turn @ (lerp(SEATED, FOLDED + rearing * vec(0, 0.05, 0.1), fold)
+                                       + rise * up * vec(0, 1, 0.75))
+    lean = 2 + (60 - 22 * rearing) * fold + rock * (2 * up - 1) + 40 * rise
     person = Person(figure, pelvis, upright @ rotation(lean * 0.85, 3 * inward))
     person.back(lean * 0.15 - 2, 7 * inward)
 

@@ -44,7 +44,7 @@ void AddRiderLineUp(Object& parent) {
     for (int i = 0; i < std::ssize(kLooks); ++i) {
         const float across = i - (std::ssize(kLooks) - 1) / 2.f;
         Pose(AddRiderOnFoot(parent, "rider", i % 2 ? EGender::female : EGender::male, kLooks[i]),
-             {2.3f * across, 0, 0.7f * (i % 2)}, 180 + 6 * across, "idle", 0.37f * i);
+             {2.5f * across, 0, 1.6f * (i % 2)}, 180 + 6 * across, "idle", 0.37f * i);
     }
 }
 
@@ -63,7 +63,7 @@ void AddDogLineUp(Object& parent) {
 }
 
 void BuildRiderGallery() {
-    BuildGallery(AddRiderLineUp, {0, 5.2f, -20.5f}, {0, 3.9f, 0});
+    BuildGallery(AddRiderLineUp, {0, 5.2f, -22}, {0, 3.9f, 0});
 }
 
 void BuildDogGallery() {
