@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "player_data/horse/default_horses.h"
 #include "player_data/horse/default_items.h"
+#include "scenes/cast/horse_models.h"
 #include "scenes/cast/rider_templates.h"
 #include "support/testing.h"
 
@@ -36,8 +37,25 @@ TEST(UIUtil, OnlyABredHorseKeepsItsOwnManeColour) {
     }
 }
 
+TEST(UIUtil, DressesTheMenusHorseDownToItsLegMarkings) {
+    Object& model = Object::Create("Model");
+    Cast::AddMenuHorse(model);
+    Horse horse("1000", "Pip", "Anglo", 2);
+    horse.idDet_Main = "03";
+    horse.idDet_Leg = "2";
+    UIUtil::SetupHorseDetail(&model, &horse);
+    for (auto [part, resource] :
+         {std::pair{"HorseModel", "Textures/Cavalos/base03"}, {"HorseDetailLegs", "Textures/Cavalos/Details2"}}) {
+        ASSERT_TRUE(Texture::Load(resource)) << resource;
+        EXPECT_EQ(model.Find(part)->Get<Renderer>()->material().mainTexture, Texture::Load(resource));
+        EXPECT_TRUE(Shown(model, part));
+    }
+    EXPECT_FALSE(Shown(model, "HorseDetailHead"));
+}
+
 TEST(UIUtil, ShowsWhatIsWornAndTheForelockOnlyWithoutAnEarCover) {
-    Object& model = ModelWith({"Sadle", "Array", "CoverEars", "CoverLegs", "Crina02"});
+    Object& model = Object::Create("Model");
+    Cast::AddMenuHorse(model);
     Horse horse("1000", "Pip", "Anglo", 2);
     horse.wornEarPlug = DefaultItems::instance().GetItem(DefaultItems::EARPLUG_ID);
     for (bool show : {true, false}) {
