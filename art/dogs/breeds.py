@@ -32,7 +32,8 @@ class Breed:
 
     def _fur(self, c):
         self.markings(c)
-        c.darken((0.008 + 0.018 * self.build.fur) * (1 + np.sin(c.u * 130 + np.sin(c.u * 31)) * np.sin(c.v * 40 + c.u * 70)))
+        c.darken((0.008 + 0.018 * self.build.fur) * (1 + np.sin(c.u * 130 + np.sin(c.u * 31)) * np.sin(c.v * 40
+                                                                                                       + c.u * 70)))
 
     def coat(self, c):
         self._fur(c)
@@ -109,7 +110,8 @@ class Collie(Breed):
         ragged = self._ragged(c)
         c.fill(self.BLACK)
         c.put(WHITE, c.y - np.where(c.z > 0, 0.26, 0.15) + ragged, 0.004)
-        c.put(WHITE, within(0.2 - c.z - np.clip(c.y - 0.45, 0, None) * 0.55, c.y - 0.64 - (c.z - 0.27) * 0.5) + ragged, 0.004)
+        c.put(WHITE, within(0.2 - c.z - np.clip(c.y - 0.45, 0, None) * 0.55, c.y - 0.64 - (c.z - 0.27) * 0.5) + ragged,
+              0.004)
         c.put(WHITE, c.z + 0.5 + ragged, 0.006)
 
     def mask(self, c, x, y, z):

@@ -34,7 +34,8 @@ class Dog(Pose):
 
     def tail(self, lift, p, wags, width):
         for link, joint in enumerate(("wag1", "wag2", "wag3")):
-            self.bend(joint, rotation(0 if link else lift, width * (0.6 if link else 1) * wave(p, 0.13 * link / wags, wags)))
+            self.bend(joint, rotation(0 if link else lift,
+                                      width * (0.6 if link else 1) * wave(p, 0.13 * link / wags, wags)))
 
     def leg(self, names, side, step=(0, 0, 0), cannon=0.0, paw=0.0, pole=None):
         """Moves a paw by `step` from where it stands; `cannon` pitches the bone above it."""

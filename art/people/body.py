@@ -27,7 +27,8 @@ def _trunk_weights(p):
 
 def _trunk(figure, jacket):
     upper = figure.pick(
-        [(1.09, 0, .148, .104, -.095), (1.2, 0, .162, .116, -.104), (1.3, 0, .177, .12, -.112), (1.365, 0, .192, .1, -.106),
+        [(1.09, 0, .148, .104, -.095), (1.2, 0, .162, .116, -.104), (1.3, 0, .177, .12, -.112),
+         (1.365, 0, .192, .1, -.106),
          (1.408, 0, .178, .074, -.09), (1.45, 0, .095, .052, -.072), (1.468, 0, .05, .035, -.06)],
         [(1.09, 0, .116, .083, -.076), (1.17, 0, .124, .094, -.08), (1.235, 0, .139, .128, -.088),
          (1.285, 0, .146, .132, -.093), (1.372, 0, .164, .083, -.09), (1.408, 0, .158, .06, -.075),
@@ -49,7 +50,8 @@ def _collar(figure, gap):
         angle = np.radians(gap + (360 - 2 * gap) * u)
         front = ramp(np.cos(angle), -0.2, 1)
         radius = girth + np.interp(v, [0, 0.3, 1], [-0.006, 0.007, 0.028]) + front * 0.021 * v
-        y = figure.pick(1.492, 1.482) - 0.02 * front + np.interp(v, [0, 0.3, 1], [-0.012, 0, -0.034]) - 0.004 * front * v
+        y = figure.pick(1.492, 1.482) - 0.02 * front + np.interp(v, [0, 0.3, 1],
+                                                                 [-0.012, 0, -0.034]) - 0.004 * front * v
         return np.stack([radius * np.sin(angle), y, -0.01 + radius * np.cos(angle) * 1.06], -1)
     return Patch("collar", surface, 12, rigid("chest"), levels=(0, 1), creases=np.array([0.3]))
 
@@ -87,13 +89,17 @@ def _hand(figure):
     size = figure.pick(1.0, 0.88)
     bind = _arm_weights(figure)
     knuckles = -WRIST - PALM
-    palm_rows = [(-WRIST + .03, 0, .02, .026, -.026), (-WRIST, 0, .019, .027, -.027), (-WRIST - .035, -.002, .02, .042, -.039),
+    palm_rows = [(-WRIST + .03, 0, .02, .026, -.026), (-WRIST, 0, .019, .027, -.027),
+                 (-WRIST - .035, -.002, .02, .042, -.039),
                  (knuckles + .004, 0, .015, .044, -.043)]
-    patches = [stack("palm", palm_rows + [(knuckles - .01, 0, .004, .036, -.036)], 8, bind, 2.6, levels=(0,), fineness=0.5),
-               stack("mitten", palm_rows + [(knuckles - .04, 0, .012, .04, -.04), (knuckles - .075, 0, .002, .02, -.02)], 8,
+    patches = [stack("palm", palm_rows + [(knuckles - .01, 0, .004, .036, -.036)], 8, bind, 2.6, levels=(0,),
+                     fineness=0.5),
+               stack("mitten", palm_rows + [(knuckles - .04, 0, .012, .04, -.04),
+                                            (knuckles - .075, 0, .002, .02, -.02)], 8,
                      bind, levels=(1, 2), fineness=0.7)]
     for z, length in ((.032, .074), (.011, .081), (-.011, .075), (-.031, .06)):
-        rows = [(knuckles + .01, 0, .013, z + .012, z - .012), (knuckles - length + .01, 0, .0105, z + .0105, z - .0105),
+        rows = [(knuckles + .01, 0, .013, z + .012, z - .012),
+                (knuckles - length + .01, 0, .0105, z + .0105, z - .0105),
                 (knuckles - length, 0, 0, z, z)]
         patches.append(stack("finger", rows, 4, bind, 3.0, levels=(0,), fineness=0.45))
     patches.append(tube("finger", [(-.006, -WRIST - .015, .016, .016, .016), (-.02, -WRIST - .05, .045, .014, .014),
@@ -136,10 +142,12 @@ def _boot(figure):
     rows = [(-.074, .035, 0, 0), (-.066, .044, .03, .044), (-.02, .055, .04, .055), (.04, .05, .043, .05),
             (.105, .031, .046, .031), (.165, .025, .034, .025), (.188, .02, 0, 0)]
     foot = tube("shoe", [(x, y, z, w, h) for z, y, w, h in rows], 8,
-                chain(lambda p: p[..., 2], "foot_l", ("toe_l", 0.07, 0.14)), (0, 1, 0), 2.8, texels=(96, 96), fineness=0.45)
+                chain(lambda p: p[..., 2], "foot_l", ("toe_l", 0.07, 0.14)), (0, 1, 0), 2.8, texels=(96, 96),
+                fineness=0.45)
     on_ground = lambda p: np.maximum(p, (-9, 0, -9))
     slimmed = lambda p: (p - (x, 0, 0)) * (slim, 1, slim) + (x, 0, 0)
-    return [shaft.warped(lambda p: (p - (x, 0, 0)) * (slim * 0.5 + 0.5, 1, 1) + (x, 0, 0)), foot.warped(on_ground).warped(slimmed)]
+    return [shaft.warped(lambda p: (p - (x, 0, 0)) * (slim * 0.5 + 0.5, 1, 1) + (x, 0, 0)),
+            foot.warped(on_ground).warped(slimmed)]
 
 
 def _tools(figure):

@@ -34,9 +34,11 @@ def photograph(subjects, target, yaw, pitch, height, size=(256, 256)):
         if texture:
             texels = (np.asarray(texture.convert("RGB")) / 255) ** 2.2
             at = (sample(mesh.uvs) % 1 * texture.size - 0.5).T[::-1]
-            colour = colour * np.stack([map_coordinates(texels[..., k], at, order=1, mode="nearest") for k in range(3)], 1)
+            colour = colour * np.stack([map_coordinates(texels[..., k], at, order=1, mode="nearest") for k in range(3)],
+                                       1)
         normal = unit(sample(mesh.normals @ view))
-        light = KEY * np.clip((normal @ KEY_LIGHT + 0.2) / 1.2, 0, 1)[:, None] + BOUNCE + (SKY - BOUNCE) * (normal[:, 1:2] + 1) / 2
+        light = KEY * np.clip((normal @ KEY_LIGHT + 0.2) / 1.2, 0,
+                              1)[:, None] + BOUNCE + (SKY - BOUNCE) * (normal[:, 1:2] + 1) / 2
         picture[seen] = np.column_stack([np.clip(colour * light, 0, 1) ** (1 / 2.2), np.ones(len(colour))])
     return Image.fromarray(np.round(picture * 255).astype(np.uint8)).resize(size, Image.LANCZOS)
 

@@ -44,14 +44,16 @@ def _ranch_hat():
         curl = 0.045 * ramp(np.abs(x), 0.11, 0.23) - 0.014 * ramp(np.abs(z), 0.13, 0.23)
         dent = 0.022 * np.exp(-(x / 0.04) ** 2) * ramp(y, 0.14, 0.18)
         return np.stack([x, y + curl - dent, z], -1)
-    return [_turned("ranch_hat", [(.036, .9), (.034, 1.4), (.036, 1.78), (.043, 1.78), (.043, 1.4), (.046, 1.04), (.11, .95),
+    return [_turned("ranch_hat", [(.036, .9), (.034, 1.4), (.036, 1.78), (.043, 1.78), (.043, 1.4), (.046, 1.04),
+                                  (.11, .95),
                                   (.168, .78), (.182, .55), (.182, 0)], fineness=0.7).warped(shaped)]
 
 
 def _flat_cap():
     forward = lambda p: p + np.stack([0 * p[..., 0], -0.028 * ramp(p[..., 2], 0, 0.14) * ramp(p[..., 1], 0.05, 0.1),
                                       0.04 * ramp(p[..., 2], 0, 0.13) * ramp(p[..., 1], 0.04, 0.085)], -1)
-    return [_turned("tweed", [(.034, .9), (.034, 1.01), (.085, 1.1), (.125, .92), (.148, .48), (.152, 0)]).warped(forward),
+    return [_turned("tweed", [(.034, .9), (.034, 1.01), (.085, 1.1), (.125, .92), (.148, .48),
+                              (.152, 0)]).warped(forward),
             _peak("tweed_peak", 0.04, 0.052, 0.016)]
 
 
@@ -66,7 +68,8 @@ def hats(figure):
 
 def helmet(figure):
     skull = Skull(figure)
-    lower_at_back = lambda p: p - np.array([0, 0.028, 0]) * (ramp(p[..., 2], 0.02, -0.1) * ramp(p[..., 1], 0.1, 0.03))[..., None]
+    lower_at_back = lambda p: p - np.array([0, 0.028, 0]) * (ramp(p[..., 2], 0.02, -0.1) * ramp(p[..., 1], 0.1,
+                                                                                                0.03))[..., None]
     shell = _turned("helmet", [(.036, .88), (.032, 1.05), (.046, 1.09), (.09, 1.05), (.135, .8), (.162, .4), (.168, 0)])
     strap = lambda *path: tube("strap", [(*skull.point(*at), 0.0065, 0.002) for at in path], 4, ON_SKULL, unit,
                                levels=(0,), fineness=0.8)

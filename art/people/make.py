@@ -32,7 +32,8 @@ def make_rider(wardrobe):
         if name not in resources:
             resources[name] = f"people/{figure.name}_{name}"
             save_texture(image, resources[name])
-    materials = {name: model.material(name, texture=f"../../textures/{resource}.png", roughness=ROUGHNESS.get(name, 0.9))
+    materials = {name: model.material(name, texture=f"../../textures/{resource}.png",
+                                      roughness=ROUGHNESS.get(name, 0.9))
                  for name, resource in resources.items()}
     for part in wardrobe.parts:
         for level in range(3):

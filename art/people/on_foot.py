@@ -67,7 +67,8 @@ class Gait:
                     (0.7 * bounce * wave(t, 0.5, 2), 1.3 * bounce * wave(t, 0.55)))
         for _, sign in SIDES:
             y, z, pitch, toe = self._foot((t + (sign < 0) * 0.5) % 1)
-            person.leg(sign, vec(sign * figure.pick(0.085, 0.07), y, z), rotation(pitch, sign * 5), vec(sign * 0.05, 0, 1), toe)
+            person.leg(sign, vec(sign * figure.pick(0.085, 0.07), y, z), rotation(pitch, sign * 5),
+                       vec(sign * 0.05, 0, 1), toe)
             person.swing_arm(sign, -sign * self.swing * ahead - 0.12 * self.elbow, figure.pick(9, 11),
                              self.elbow - sign * 0.45 * self.swing * wave(t, 0.03), 10 + 0.15 * self.elbow,
                              0.3 + self.elbow / 170)
@@ -89,7 +90,8 @@ def idle(figure, p, glance=1.0):
     person.stand(1, figure.pick(0.125, 0.1), 0.1, 9)
     person.stand(-1, -figure.pick(0.17, 0.145), 0.15, 20)
     person.back(-2 + breath, 3 - 3 * weight, -1.6 * tilt)
-    yaw = keyed(p, (0, 0), (0.14, 0), (0.22, 20), (0.36, 22), (0.46, 0), (0.62, 0), (0.7, -16), (0.8, -17), (0.9, 0), (1, 0))
+    yaw = keyed(p, (0, 0), (0.14, 0), (0.22, 20), (0.36, 22), (0.46, 0), (0.62, 0), (0.7, -16), (0.8, -17), (0.9, 0),
+                (1, 0))
     person.look(rotation(-1 - 0.6 * breath, glance * yaw, 3.5 * weight), 2, 2 * weight)
     person.blink(p, IDLE_STEPS, 19, 52, 83, 112)
     person.swing_arm(-1, -2 + breath, figure.pick(12, 14) - 3 * weight, 20 + 2 * breath, 22)
@@ -107,9 +109,11 @@ def cuddling(figure, p):
     person.look(rotation(27, -18 + 4 * stroke, 9 * wave(p, 0.2)))
     person.stand(1, 0.24, 0.22, 18, knee_toward=vec(0.3, 0.6, 1))
     person.stand(-1, -0.11, -0.31, 0, heel=78, knee_toward=vec(-0.1, -0.5, 1))
-    person.hold(1, person.place["shin_l"] + vec(-0.02, 0.05, 0.02), vec(-0.6, -0.35, 0.7), vec(-1, 0, -0.6), vec(1, 0, -0.4), 0.35)
+    person.hold(1, person.place["shin_l"] + vec(-0.02, 0.05, 0.02), vec(-0.6, -0.35, 0.7), vec(-1, 0, -0.6),
+                vec(1, 0, -0.4), 0.35)
     lifted = 0.025 * max(0.0, wave(p, 0.375, 2))
-    person.hold(-1, STROKED_SPOT + vec(0.08 * stroke, lifted - 0.012 * stroke, 0), vec(0.2, -0.45, 1), X, vec(-1, 0, -0.5), 0.15)
+    person.hold(-1, STROKED_SPOT + vec(0.08 * stroke, lifted - 0.012 * stroke, 0), vec(0.2, -0.45, 1), X,
+                vec(-1, 0, -0.5), 0.15)
     return person
 
 

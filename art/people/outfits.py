@@ -30,7 +30,8 @@ class Outfit:
 
     def boot(self, c):
         c.fill(self.leather)
-        c.blend(mix(self.leather, 0xFFFFFF, 0.2), 0.6 * np.exp(-(repeat(c.u - 0.1, 0.5) / 0.06) ** 2) * ramp(c.y, 0.12, 0.25))
+        c.blend(mix(self.leather, 0xFFFFFF, 0.2), 0.6 * np.exp(-(repeat(c.u - 0.1, 0.5) / 0.06) ** 2) * ramp(c.y, 0.12,
+                                                                                                             0.25))
         c.put(self.boot_tops or mix(self.leather, 0, 0.22), BOOT_TOP - 0.055 - c.y, 0.003)
         c.seam(c.y - 0.125, 0.005, 0.3)
 
@@ -60,7 +61,8 @@ class Everyday(Outfit):
         self._weave(c, (c.u - 0.5) * 0.868, c.y)
         front = c.z > 0
         c.put(mix(self.shirt, LINEN, 0.15), c.side - 0.011, opacity=front * (c.y > (1.3 if self.stripes else 0)))
-        c.put(LINEN, np.hypot(c.x, repeat(c.y - 0.01, 0.07)) - 0.0045, opacity=front * (c.y > (1.3 if self.stripes else 0)))
+        c.put(LINEN, np.hypot(c.x, repeat(c.y - 0.01, 0.07)) - 0.0045,
+              opacity=front * (c.y > (1.3 if self.stripes else 0)))
         c.put(LINEN, c.side - (c.y - 1.39) * 0.5, opacity=front)
         if self.waistcoat:
             neckline = np.where(front, (c.y - 1.31) * 0.45 - c.side, -1)
@@ -110,8 +112,10 @@ class Competition(Outfit):
         c.put(LINEN, opening, opacity=front)
         c.put(self.figure.pick(mix(self.jacket, LINEN, 0.3), 0xDDD8CE), within(c.side - 0.011, opening), opacity=front)
         c.seam(c.side - (1.02 - c.y).clip(0) * 0.35, 0.003, 0.4, front * (c.y < 1.22))
-        c.put(BRASS, within(np.hypot(c.x - 0.008, repeat(c.y - 1.05, 0.068)) - 0.0075, band(c.y, 1.03, 1.21)), opacity=front)
-        c.put(self.trim, within(np.abs(c.side - 0.1) - 0.035, np.abs(c.y - 1.0 - (0.1 - c.side) * 0.2) - 0.007), opacity=front)
+        c.put(BRASS, within(np.hypot(c.x - 0.008, repeat(c.y - 1.05, 0.068)) - 0.0075, band(c.y, 1.03, 1.21)),
+              opacity=front)
+        c.put(self.trim, within(np.abs(c.side - 0.1) - 0.035, np.abs(c.y - 1.0 - (0.1 - c.side) * 0.2) - 0.007),
+              opacity=front)
         c.seam(c.x, 0.003, 0.25, back)
         c.seam(c.side - 0.055 - 0.9 * (c.y - 1.07) ** 2, 0.003, 0.25, back)
         c.put(BRASS, np.hypot(c.side - 0.055, c.y - 1.06) - 0.0075, opacity=back)

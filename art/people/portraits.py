@@ -23,7 +23,8 @@ COACHES = (
           outfits.Everyday(MAN, 0xD9C9A3, 0x5B5F68, 0x553522, checks=0xA8763E, waistcoat=0x5C4A32)),
     Coach(WOMAN, ("ed_body", "hair1"), 0, hair.HAIR_COLOURS[3],
           outfits.Everyday(WOMAN, 0xF6EEDF, 0xD5B98C, 0x6B4226, waistcoat=0x3C7B58)),
-    Coach(MAN, ("competition", "hair1", "beard3"), 2, hair.HAIR_COLOURS[1], outfits.Competition(MAN, 0x3A5CA0, 0x1C2A50)),
+    Coach(MAN, ("competition", "hair1", "beard3"), 2, hair.HAIR_COLOURS[1],
+          outfits.Competition(MAN, 0x3A5CA0, 0x1C2A50)),
     Coach(WOMAN, ("competition", "hair3"), 1, hair.HAIR_COLOURS[1], outfits.Competition(WOMAN, 0xC4302E, 0x2A2628)),
 )
 

@@ -30,14 +30,16 @@ def _head(variant, centre):
         parts.append(_coloured(brimmed, 0xE8CB8B))
     else:
         long = 0.04 * (variant % 2)
-        parts.append(_coloured(ellipsoid(centre + (0, 0.04 - long / 2, -0.032), (0.125, 0.125 + long, 0.125), 6, 4), hair))
+        parts.append(_coloured(ellipsoid(centre + (0, 0.04 - long / 2, -0.032), (0.125, 0.125 + long, 0.125), 6, 4),
+                               hair))
     return parts
 
 
 def spectator(variant, seated):
     hip = vec(0, SEATED_HIP if seated else STANDING_HIP, 0)
     top, trousers, skin = TOPS[variant], TROUSERS[variant % 3], SKIN_TONES[variant * 5 % 7 % 3]
-    trunk = tube(hip + np.outer((-0.06, 0.2, 0.47, 0.58), (0, 1, 0)), ((0.225, 0.14), (0.17, 0.11), (0.21, 0.12), (0.04, 0.04)), 6)
+    trunk = tube(hip + np.outer((-0.06, 0.2, 0.47, 0.58), (0, 1, 0)),
+                 ((0.225, 0.14), (0.17, 0.11), (0.21, 0.12), (0.04, 0.04)), 6)
     parts = [_coloured(trunk, top), *_head(variant, hip + (0, 0.68, 0.015))]
     knee, ankle = (vec(0.11, 0.52, 0.38), vec(0.1, 0, 0.42)) if seated else (vec(0.1, 0.48, 0.02), vec(0.11, 0, 0))
     for side in (np.ones(3), MIRROR):
@@ -48,8 +50,10 @@ def spectator(variant, seated):
             elbow, hand = vec(0.24, 0.2, 0.05), vec(0.04, 0.13 if variant % 2 == 0 else 0.3, 0.29)
         else:
             elbow, hand = vec(0.25, 0.2, -0.02), vec(0.25, -0.1, 0.05)
-        parts += [_coloured(tube(np.array([hip + (0.085, 0, 0), knee, ankle]) * side, (0.098, 0.085, 0.065), 4), trousers),
-                  _coloured(tube((hip + [(0.12, 0.5, 0), (0.2, 0.45, 0), elbow, hand]) * side, (0.02, 0.068, 0.058, 0.038), 4, (0.5, 0, 1)), top),
+        parts += [_coloured(tube(np.array([hip + (0.085, 0, 0), knee, ankle]) * side, (0.098, 0.085, 0.065), 4),
+                            trousers),
+                  _coloured(tube((hip + [(0.12, 0.5, 0), (0.2, 0.45, 0), elbow, hand]) * side,
+                                 (0.02, 0.068, 0.058, 0.038), 4, (0.5, 0, 1)), top),
                   _coloured(ellipsoid((hip + hand) * side, (0.055, 0.06, 0.055), 4, 2), skin)]
     return join(parts)
 
