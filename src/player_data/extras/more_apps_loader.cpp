@@ -57,6 +57,7 @@ void UIMgr_MoreApps::DisableAllBtns() {
 void UIMgr_MoreApps::SetLink(Object& aObj) {
     aObj.SetActive(true);
     aObj.Get<RawImage>()->texture = moreLink->downloadedImage;
+    SetActive(txtLoading, false);
 }
 
 void UIMgr_MoreApps::LoadMoreApp() {
@@ -91,7 +92,6 @@ void UIMgr_MoreApps::FetchImage(const std::string& url) {
         moreLink->downloadedImage = std::move(texture);
         self->SetLink(*self->btnLinks.front());
         Log::Info("leu a imagem");
-        SetActive(self->txtLoading, false);
     });
 }
 

@@ -16,13 +16,13 @@ Canvas& AddLoadingPicture() {
 }
 
 Image& AddEmptyBar(Canvas& canvas) {
-    Image& bar = AddBar(canvas, "bar", Bottom(0, 70, 560, 34), kGold);
+    Image& bar = AddBar(canvas, "bar", Bottom(0, 44, 560, 34), kGold);
     bar.fillAmount = 0;
     return bar;
 }
 
 Text& AddStatusLine(Canvas& canvas, std::string_view key) {
-    return AddLabel(canvas, "txtMsg", key, Bottom(0, 114, 700, 48), kHeading.Outlined());
+    return AddLabel(canvas, "txtMsg", key, Bottom(0, 86, 700, 48), kHeading.Outlined());
 }
 
 }  // namespace

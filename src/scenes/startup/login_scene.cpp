@@ -41,15 +41,16 @@ void AddLanguageButton(Canvas& canvas, EIdioma language, const char* ownName, Pl
 
 /// The account is no condition of playing, so its button keeps to a corner.
 void AddSignIn(Canvas& canvas, PFabLoginUI& screen) {
-    AddButton(canvas, "PlayNow_Click", "startup.signIn", BottomRight(kMargin, kMargin, 170, 60))
-        .onClick.Add(&screen, &PFabLoginUI::PlayNow_Click);
-    Image& badge =
-        AddImage(canvas, "SignedIn", SpriteOf(Surface::glass), BottomRight(kMargin + 184, kMargin + 6, 180, 48));
-    AddIcon(badge, "Icon", "done", Left(8, 0, 36, 36));
-    AddLabel(badge, "txtSignedIn", "startup.signedIn", Fill(48, 0, 12, 0), kSmall.Bold().In(kCream));
-    PopIn(badge);
-    badge.object().SetActive(false);
-    PFabLoginManager::OnPlayFabAuthComplete.Add(&badge, [&badge] { badge.object().SetActive(true); });
+    Button& button = AddButton(canvas, "PlayNow_Click", "startup.signIn", BottomRight(kMargin, kMargin, 190, 60));
+    button.onClick.Add(&screen, &PFabLoginUI::PlayNow_Click);
+    Object& signedIn = AddGroup(button, "SignedIn", Fill(0, 0, 0, 5)).object();
+    AddIcon(signedIn, "Icon", "done", Left(12, 0, 34, 34));
+    AddLabel(signedIn, "txtSignedIn", "startup.signedIn", Fill(50, 0, 12, 0), kStrong.In(kWhite));
+    signedIn.SetActive(false);
+    PFabLoginManager::OnPlayFabAuthComplete.Add(&button, [&button, &signedIn] {
+        button.object().Find("Text")->SetActive(false);
+        signedIn.SetActive(true);
+    });
 }
 
 void AddGuestPanel(Parent column, PFabLoginUI& screen) {
@@ -58,8 +59,9 @@ void AddGuestPanel(Parent column, PFabLoginUI& screen) {
     AddLabel(panel, "txtWelcome", "startup.welcome", TopLeft(32, 20, 280, 32), kSmall.Left());
     screen.guestUserTxt = AddLabel(panel, "guestUserTxt", "", TopLeft(32, 48, 290, 54), kHeading.Left());
     screen.guestUserTxt->richText = false;
-    AddButton(panel, "GuestEnter_Click", "startup.play", Bottom(0, 24, 364, 104), Tone::green, "play")
-        .onClick.Add(&screen, &PFabLoginUI::GuestEnter_Click);
+    Button& play = AddButton(panel, "GuestEnter_Click", "startup.play", Bottom(0, 24, 364, 104), Tone::green);
+    play.object().GetInChildren<Text>()->fontSize = kTitle.size;
+    play.onClick.Add(&screen, &PFabLoginUI::GuestEnter_Click);
     AddRoundButton(panel, "GuestEdit_Click", "pencil", TopRight(28, 28, 64, 64)).onClick.Add(&screen, [&screen] {
         // Closing only hides the pop-up, so it is put back below the screen to slide in again.
         screen.panelLogin->anchoredPosition.y = UINav_Login::kHiddenY;

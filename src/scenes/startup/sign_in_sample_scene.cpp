@@ -38,7 +38,7 @@ void AddForms(Object& window) {
     forms.RegErrorText = AddErrorLine(registration, "RegErrorText");
     forms.RegButton = AddButton(registration, "RegButton", "startup.register", Bottom(0, 24, 260, 84));
 
-    AddLabel(window, "txtNote", "startup.sampleNote", Centre(0, -216, 900, 40), kStrong.Outlined());
+    AddLabel(window, "txtNote", "startup.sampleNote", Centre(0, -218, 900, 40), kStrong.Outlined());
     forms.LoginOffButton =
         AddButton(window, "LoginOffButton", "startup.playOffline", Centre(0, -290, 300, 84), Tone::green);
 }

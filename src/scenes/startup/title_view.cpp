@@ -30,7 +30,7 @@ public:
     void LateUpdate() override {
         constexpr float kSwayDegrees = 5, kSwaySeconds = 36;
         const Vec3 target{-5.2f, 5.2f, 0};
-        const Vec3 offset{0, 0.4f, -21};
+        const Vec3 offset{0, 0.2f, -19.5f};
         _seconds += Time::deltaTime();
         const float sway = kSwayDegrees * std::sin(2 * kPi * _seconds / kSwaySeconds);
         object().SetPosition(target + Euler(0, sway, 0) * offset).LookAt(target);
@@ -69,14 +69,14 @@ void BuildTitleView() {
     camera.object().Add<CameraDrift>().LateUpdate();
     BuildMeadowBackdrop();
 
-    Object& mare = Place("Mare", {0.5f, 0, 0}, 238);
+    Object& mare = Place("Mare", {-0.6f, 0, 1}, 238);
     AddWorldHorse(mare, HorseUse::display);
     Dress(mare, kChestnut);
-    Object& foal = Place("Foal", {6.5f, 0, -0.5f}, 215);
+    Object& foal = Place("Foal", {5, 0, -1.5f}, 252);
     AddWorldFoal(foal);
     Dress(foal, kChestnut);
-    AddGrazingHorse({-9, 0, 32}, 110, kGrey, 1);
-    AddGrazingHorse({-36, 0, 26}, 70, kBay, 0.85f);
+    AddGrazingHorse({-7, 0, 33}, 110, kGrey, 1);
+    AddGrazingHorse({-33, 0, 35}, 70, kBay, 0.85f);
 }
 
 }  // namespace Kestrune
