@@ -19,9 +19,9 @@ void Run(double realSeconds, const std::function<void()>& draw) {
     Stage& stage = Stage::Get();
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    Http::Poll();
     stage.RunStarts();
     Log::Guarded("frame", [] { onBegin.Raise(); });
-    Http::Poll();
     UiSystem::DispatchInput();
     stage.RunStarts();
 

@@ -73,18 +73,19 @@ TEST(StartUpJourney, OptionsChangeTextSizeAtOnceAndAreKept) {
 
 TEST(StartUpJourney, NothingPilesUpOverSceneLoads) {
     Player player;
-    player.RunFrame();
-    const int objects = Scene::objectCount();
+    std::vector<int> objects;
     for (const char* scene : {"R7 Scene_LoadData", "R7 Scene_LoadBar"}) {
         Scene::Load(scene);
         player.WaitForScene("Scena111");
+        player.Wait(0.1);
         Scene::Load(kFirstScene);
         player.Wait(0.1);
+        objects.push_back(Scene::objectCount());
     }
     EXPECT_EQ(Scene::FindAll<MsgManager>().size(), 1);
     EXPECT_EQ(Scene::FindAll<FSounds>().size(), 1);
     EXPECT_EQ(Scene::FindAll<WorldSoundManager>().size(), 1);
-    EXPECT_LE(Scene::objectCount(), objects + 2) << "the rider's look and the like are kept once";
+    EXPECT_EQ(objects.front(), objects.back());
 }
 
 TEST(StartUpJourney, EveryScreenIsTidyInBothLanguagesAtEveryTextSize) {

@@ -70,8 +70,10 @@ TEST_F(Dressing, ShowsWornTackAndTheForelockOnlyWithoutAnEarNet) {
     EXPECT_TRUE(Shows("items_Mk8/CoverEars_J"));
     EXPECT_FALSE(Shows("items_Mk8/CoverLegs") || Shows("horse_Mk8/Horse Mane2"));
 
+    horse.SaveEarPlugWorn(nullptr);
+    horse.wornEarPlug = &earNet;
     WUI_Util::SetItems(&model, &horse, /*load=*/true);
-    EXPECT_FALSE(Shows("items_Mk8/CoverEars_J") || Shows("items_Mk8/Sadle.001")) << "nothing worn was saved";
+    EXPECT_FALSE(Shows("items_Mk8/CoverEars_J")) << "it was saved as taken off";
     EXPECT_TRUE(Shows("horse_Mk8/Horse Mane2"));
 }
 

@@ -1,11 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/object.h"
+#include "engine/graphics/quality.h"
+#include "engine/scene/scene.h"
 #include "player_data/horse/horse.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/scenery/backdrop.h"
 #include "scenes/startup/startup_scenes.h"
+#include "world_ui/display/ui_text_adapter.h"
 #include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {
@@ -22,7 +24,6 @@ struct Coat {
 
 constexpr Coat kChestnut{"01", true, "2", Color::Hex(0xe8c88e)};
 constexpr Coat kGrey{"08", false, "0", Color::Hex(0xe6e2dc)};
-constexpr Coat kBay{"02", true, "1", Color::Hex(0x241a14)};
 
 /// Sways the camera slowly round the point that it looks at.
 class CameraDrift : public Component {
@@ -53,30 +54,28 @@ void Dress(Object& model, const Coat& look) {
     WUI_Util::SetupHorseDetail(&model, &horse);
 }
 
-void AddGrazingHorse(Vec3 position, float yaw, const Coat& look, float pace) {
+void AddGrazingHorse(Vec3 position, float yaw, const Coat& look) {
     Object& horse = Place("GrazingHorse", position, yaw);
-    Animator& animator = AddWorldHorse(horse, HorseUse::farm);
-    animator.SetBool("idleAlt", true);
-    animator.speed = pace;
+    AddWorldHorse(horse, HorseUse::farm).SetBool("idleAlt", true);
     Dress(horse, look);
 }
 
 }  // namespace
 
 void BuildTitleView() {
+    if (auto* settings = Scene::FindFirst<UITextAdapter>()) Quality::level = std::clamp(settings->detailLevel(), 1, 3);
     Camera& camera = Camera::CreateMain();
     camera.fieldOfView = 40;
     camera.object().Add<CameraDrift>().LateUpdate();
     BuildMeadowBackdrop();
 
-    Object& mare = Place("Mare", {-0.6f, 0, 1}, 238);
+    Object& mare = Place("Mare", {0.9f, 0, 1.5f}, 238);
     AddWorldHorse(mare, HorseUse::display);
     Dress(mare, kChestnut);
-    Object& foal = Place("Foal", {5, 0, -1.5f}, 252);
+    Object& foal = Place("Foal", {3.9f, 0, -2}, 226);
     AddWorldFoal(foal);
     Dress(foal, kChestnut);
-    AddGrazingHorse({-7, 0, 33}, 110, kGrey, 1);
-    AddGrazingHorse({-33, 0, 35}, 70, kBay, 0.85f);
+    AddGrazingHorse({-9, 0, 33}, 110, kGrey);
 }
 
 }  // namespace Kestrune
