@@ -70,10 +70,9 @@ TEST_F(Dressing, ShowsWornTackAndTheForelockOnlyWithoutAnEarNet) {
     EXPECT_TRUE(Shows("items_Mk8/CoverEars_J"));
     EXPECT_FALSE(Shows("items_Mk8/CoverLegs") || Shows("horse_Mk8/Horse Mane2"));
 
-    horse.SaveEarPlugWorn(nullptr);
-    horse.wornEarPlug = &earNet;
+    horse.SaveEarPlugWorn(&earNet);
     WUI_Util::SetItems(&model, &horse, /*load=*/true);
-    EXPECT_FALSE(Shows("items_Mk8/CoverEars_J")) << "it was saved as taken off";
+    EXPECT_FALSE(Shows("items_Mk8/CoverEars_J")) << "loading drops what the horse does not own";
     EXPECT_TRUE(Shows("horse_Mk8/Horse Mane2"));
 }
 

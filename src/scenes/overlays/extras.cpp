@@ -51,7 +51,7 @@ void FillInformation(Parent panel) {
 }
 
 UIPanel& AddExtraPanel(Parent group, const std::string& name, Button& opener) {
-    UIPanel& panel = AddSlidingPanel(group, "pnl" + name, Right(110, 0, kPanelSize.x, kPanelSize.y), Edge::right);
+    UIPanel& panel = AddSlidingPanel(group, "pnl" + name, Right(320, 0, kPanelSize.x, kPanelSize.y), Edge::right);
     panel.btnShow = opener;
     panel.btnHide = AddCloseButton(panel, "btnHide" + name);
     return panel;

@@ -72,7 +72,7 @@ void BuildTitleView() {
     Object& mare = Place("Mare", {0.9f, 0, 1.5f}, 238);
     AddWorldHorse(mare, HorseUse::display);
     Dress(mare, kChestnut);
-    Object& foal = Place("Foal", {3.9f, 0, -2}, 226);
+    Object& foal = Place("Foal", {4.3f, 0, -1}, 232);
     AddWorldFoal(foal);
     Dress(foal, kChestnut);
     AddGrazingHorse({-9, 0, 33}, 110, kGrey);
