@@ -16,8 +16,8 @@ VirtualCamera& AddHorseCamera(Object& cameras) {
     auto& camera = cameras.AddChild("vCamHorse").Add<VirtualCamera>();
     // Off to one side, to show the horse's flank and what lies behind the rider. The view stays parallel to the
     // horse, since "forward" on the stick means where the camera looks.
-    camera.followOffset = {3.6f, 10.8f, -19.5f};
-    camera.lookOffset = {3.6f, 6.6f, 6};
+    camera.followOffset = {3.6f, 11, -21};
+    camera.lookOffset = {3.6f, 6.4f, 6};
     camera.fieldOfView = 52;
     camera.followDamping = 0.07f;
     camera.heightDamping = 0.18f;

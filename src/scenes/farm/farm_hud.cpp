@@ -28,7 +28,9 @@ void AddLevel(FarmScene& farm, Parent parent) {
 
     RectTransform& group = AddGroup(parent, "Level", TopLeft(kMargin, 14, 290, 76));
     Image& plate = AddPanel(group, "Plate", Left(44, 0, 246, 62), Surface::glass);
-    levels.imgXPBar = AddBar(plate, "imgXPBar", BottomRight(14, 9, 194, 16), kGold);
+    const Place bar = BottomRight(14, 9, 194, 16);
+    AddImage(plate, "Track", SpriteOf(Surface::bar), bar, kCream.WithAlpha(0.45f));
+    levels.imgXPBar = AddBar(plate, "imgXPBar", bar, kGold);
     levels.textXP = AddLabel(plate, "textXP", "", TopRight(112, 4, 96, 32), kSmall.Bold().Right().In(kWhite));
     levels.textMaxXP = AddLabel(plate, "textMaxXP", "", TopRight(14, 4, 98, 32), kSmall.Left().In(kCream));
     Image& badge = AddImage(group, "Badge", RoundSprite(Tone::gold), Left(0, 0, 76, 76));
