@@ -5,6 +5,8 @@ import tempfile
 from pathlib import Path
 
 import numpy as np
+from scipy import sparse
+from scipy.spatial import cKDTree
 
 from common.mesh import Mesh, join, sheet
 from common.space import keyed, lerp, rotation, smoothstep, unit
@@ -35,13 +37,32 @@ def left_skins(volume):
         thin = dict(np.load(result))
     skins = []
     for level in range(len(SKIN_TRIANGLES)):
-        corners, faces = np.unique(np.c_[thin[f"points{level}"], thin[f"uvs{level}"]].round(6), axis=0, return_inverse=True)
-        points = corners[:, :3]
+        points = thin[f"points{level}"]
         points[points[:, 0] < (0.002, 0.004, 0.008)[level], 0] = 0
+        uvs = _borrowed_uvs(skins[0], points) if skins else thin["uvs"] * (1, SKIN_ROWS)
+        corners, faces = np.unique(np.c_[points, uvs].round(6), axis=0, return_inverse=True)
+        points = corners[:, :3]
         fine = smoothstep(1.1, 1.25, points[:, 2:]) + smoothstep(0.75, 0.6, points[:, 1:2])
         normals = lerp(volume.normals(points, 0.012), volume.normals(points, 0.005), fine * (level == 0))
-        skins.append(Mesh(points, faces, unit(normals), corners[:, 3:] * (1, SKIN_ROWS)))
+        skins.append(Mesh(points, faces, unit(normals), corners[:, 3:]))
     return skins
+
+
+def _borrowed_uvs(finest, corners):
+    """UVs for a coarser skin's corners, three to a triangle, such that no triangle spans two islands of the texture."""
+    faces = finest.faces
+    edges = sparse.coo_matrix((np.ones(faces.size), (faces.ravel(), np.roll(faces, 1, axis=1).ravel())))
+    islands = sparse.csgraph.connected_components(edges, directed=False)[1]
+    shares = np.array([(i, j, 6 - i - j) for i in range(7) for j in range(7 - i)]) / 6
+    places, uvs = ((shares @ values[faces]).reshape(-1, values.shape[1]) for values in (finest.points, finest.uvs))
+    island_of_place = np.repeat(islands[faces[:, 0]], len(shares))
+
+    misses, choices = [], []
+    for island in np.unique(islands):
+        distances, nearest = cKDTree(places[island_of_place == island]).query(corners)
+        misses.append(np.repeat(distances.reshape(-1, 3).sum(axis=1), 3))
+        choices.append(uvs[island_of_place == island][nearest])
+    return np.array(choices)[np.argmin(misses, axis=0), np.arange(len(corners))]
 
 
 def _in_patch(mesh, name):

@@ -15,7 +15,7 @@ from common.space import lerp, rgb, smoothstep, unit, vec
 from . import anatomy, body
 from .skeleton import EYE, EYE_TURN
 
-WHITE_HAIR = rgb("f4efe6")
+WHITE_HAIR = rgb("ebe6dd")
 
 
 @dataclass(frozen=True)
@@ -31,15 +31,15 @@ class Coat:
 
 
 COATS = {
-    "01": Coat("chestnut", "ab5f31", "8c4726", "c4854f", "9a5630", "463330", 0.03),
-    "02": Coat("bay", "94481f", "68301a", "b56c35", "211a19", "2a2020", 0.07),
-    "03": Coat("palomino", "dfae62", "cb9248", "efd39c", "dcb679", "6e5a50", 0.09),
-    "04": Coat("strawberry roan", "a55a38", "8c472c", "b8754e", "874428", "4a342e", 0.0, "roan"),
-    "05": Coat("buckskin", "d2a870", "b08450", "e6cb9c", "2c231f", "352a26", 0.05),
-    "06": Coat("skewbald", "84431f", "66311a", "a05e30", "6e381d", "3c2b27", 0.0, "pinto"),
-    "07": Coat("black", "34302f", "27262a", "4a3c35", "1f1d1f", "282426", 0.08),
+    "01": Coat("chestnut", "a8623a", "8b4b2c", "c18856", "985a36", "463330", 0.03),
+    "02": Coat("bay", "86452a", "5b2e1d", "a8683c", "211a19", "2a2020", 0.07),
+    "03": Coat("palomino", "d6a866", "c18f4f", "e6cb98", "d2ae78", "64524a", 0.06),
+    "04": Coat("strawberry roan", "94573a", "7e462f", "a8704f", "7a452d", "4a342e", 0.0, "roan"),
+    "05": Coat("buckskin", "c4a274", "9f7d54", "dcc49c", "2c231f", "352a26", 0.05),
+    "06": Coat("skewbald", "7a4528", "5e3320", "965e38", "663a23", "3c2b27", 0.0, "pinto"),
+    "07": Coat("black", "383435", "2b2b31", "4a3e38", "1f1d1f", "282426", 0.08),
     "08": Coat("dapple grey", "c9cacc", "a9abb1", "e4e2de", "5c5c63", "46434a", 0.0, "dapple"),
-    "09": Coat("liver chestnut", "7c3f25", "5a2b1c", "9f5e36", "5d3120", "33241f", 0.10),
+    "09": Coat("liver chestnut", "643a29", "482a20", "855338", "503024", "2c211e", 0.10),
 }
 
 
@@ -88,9 +88,9 @@ class Painter:
         if coat.pattern == "dapple":
             colour = self._dapple_grey(colour)
         if coat.pattern == "roan":
-            frost = smoothstep(0.62, 1.05, y) * smoothstep(1.15, 0.7, z) * (0.56 + 0.12 * noise(self.p, 0.006, 5)
+            frost = smoothstep(0.62, 1.05, y) * smoothstep(1.15, 0.7, z) * (0.52 + 0.14 * noise(self.p, 0.006, 5)
                                                                               + 0.09 * noise(self.p, 0.09, 6))
-            colour = paint(colour, rgb("ead9cc"), frost)
+            colour = paint(colour, rgb("d9cbbd"), frost)
         colour = paint(colour, rgb(coat.points), smoothstep(0.80, 0.50, y + 0.03 * self.grain))
         colour = self._face(colour, coat)
         if coat.pattern == "pinto":
@@ -122,7 +122,7 @@ class Painter:
 
     def _lit(self, colour):
         colour = colour * (self.light * (1 + 0.022 * self.grain))[:, None]
-        return colour + self.sheen[:, None] * (0.10 * colour + 0.03) * (1 - 0.8 * colour)
+        return colour + self.sheen[:, None] * (0.12 * colour + 0.045) * (1 - 0.8 * colour)
 
     def _barrel(self):
         return smoothstep(0.8, 1.1, self.p[:, 1]) * smoothstep(1.1, 0.8, self.p[:, 2])
@@ -133,17 +133,17 @@ class Painter:
         tree, free = cKDTree(candidates), np.ones(len(candidates), bool)
         for i in range(len(candidates)):
             if free[i]:
-                free[tree.query_ball_point(candidates[i], 0.052)] = False
+                free[tree.query_ball_point(candidates[i], 0.056)] = False
                 free[i] = True
         wobble = np.stack([noise(self.p, 0.014, seed) for seed in (9, 10, 11)], axis=1)
         distances, _ = cKDTree(candidates[free]).query(self.p + 0.005 * wobble, 2)
-        return smoothstep(0.036, 0.010, distances[:, 0] + 0.004 * noise(self.p, 0.05, 18))
+        return smoothstep(0.046, 0.012, distances[:, 0] + 0.006 * noise(self.p, 0.05, 18))
 
     def _dapple_grey(self, colour):
         y, z = self.p[:, 1], self.p[:, 2]
-        smoky = (0.42 + 0.45 * smoothstep(-0.1, -0.55, z) + 0.3 * np.exp(-((z - 0.6) / 0.25) ** 2)
+        smoky = (0.38 + 0.42 * smoothstep(-0.1, -0.55, z) + 0.3 * np.exp(-((z - 0.6) / 0.25) ** 2)
                  + 0.22 * noise(self.p, 0.2, 12)) * smoothstep(1.25, 0.85, z) * smoothstep(-0.9, -0.2, self.n[:, 1])
-        return paint(colour, rgb("74767f"), smoky * (1 - self.dapples * smoothstep(0.7, 1.0, y)))
+        return paint(colour, rgb("74767f"), smoky * (1 - 0.88 * self.dapples * smoothstep(0.7, 1.0, y)))
 
     def _patches(self):
         y, z = self.p[:, 1], self.p[:, 2]

@@ -27,7 +27,7 @@ def reshape(points):
 
 def docked(points):
     """A foal's tail ends above its hocks."""
-    return REST[TAIL[0]] + (points - REST[TAIL[0]]) * (0.9, 0.62, 0.8)
+    return REST[TAIL[0]] + (points - REST[TAIL[0]]) * (1.0, 0.64, 1.1)
 
 
 def reshaped(mesh, change=reshape):

@@ -95,14 +95,14 @@ def _cantering(p):
     stance = Stance(shift=vec(0, -0.045 + 0.062 * wave(p, 0.88), 0.03 * wave(p, 0.6)), pitch=5.5 * wave(p, 0.62),
                     tuck=3 + 7 * wave(p, 0.98), hip_roll=1.5 * wave(p, 0.2), neck=11 + 5.5 * wave(p, 0.56),
                     head=-2 - 4.5 * wave(p, 0.6), ears=(0.05, 0.2), forward_seat=0.25)
-    return flowing(stance, p, (30, 40, 42, 42, 44), 10, 3, 15)
+    return flowing(stance, p, (30, 40, 42, 42, 44), 10, 3, 19)
 
 
 def _galloping(p):
     stance = Stance(shift=vec(0, -0.085 + 0.05 * wave(p, 0.84), 0.04 * wave(p, 0.55)),
                     pitch=0.5 + 4.5 * wave(p, 0.6), tuck=2 + 11 * wave(p, 0.9), hip_roll=1.5 * wave(p, 0.15),
                     neck=24 + 6 * wave(p, 0.52), head=-24 - 5 * wave(p, 0.56), ears=(0.55, 0.45), forward_seat=0.7)
-    return flowing(stance, p, (34, 50, 64, 72, 76), 9, 3, 26)
+    return flowing(stance, p, (34, 50, 64, 72, 76), 9, 3, 32)
 
 
 WALK = Gait(1.1, 1.70, {"LH": 0, "LF": 0.25, "RH": 0.5, "RF": 0.75}, 0.62, 0.075, 0.06, 8, 72, 2, _walking)

@@ -27,8 +27,8 @@ def strands():
                       for share, blur in ((0.20, (40, 0.7)), (0.20, (70, 2.4))))
         tips = np.linspace(0.14, 0.86, 4) + random.uniform(-0.05, 0.05, 4)
         ends = 1 - 0.5 * np.abs(tips - 0.5) - random.uniform(0, 0.10, 4)
-        length = np.max([end - 7.5 * np.abs(u - tip) ** 1.6 for tip, end in zip(tips, ends)], axis=0)
-        shade = (keyed(v, (0, 0.74), (0.25, 1.0), (0.5, 0.86), (1, 1.0)) + streaks) * (1 - 0.8 * (u - 0.5) ** 2)
+        length = np.max([end - 6.0 * np.abs(u - tip) ** 1.7 for tip, end in zip(tips, ends)], axis=0)
+        shade = (keyed(v, (0, 0.72), (0.22, 0.97), (0.48, 0.80), (0.75, 0.92), (1, 1.0)) + streaks) * (1 - 0.8 * (u - 0.5) ** 2)
         locks.append(np.dstack([shade, shade, shade, smoothstep(0.015, -0.015, v - length)]))
     return to_image(np.hstack(locks))
 
@@ -37,12 +37,12 @@ def _lock(path, outward, across, width, random, ridged=True):
     """A ribbon along `path`, with its middle raised."""
     t = np.linspace(0, 1, len(path))[:, None]
     half = unit(across) * width / 2 * keyed(t, (0, 0.8), (0.35, 1), (1, 0.72))
-    columns = [path - half, path + outward * 0.16 * width, path + half] if ridged else [path - half, path + half]
+    columns = [path - half, path + outward * 0.2 * width * smoothstep(0, 0.3, t), path + half] if ridged else [path - half, path + half]
     lock = sheet(np.stack(columns, axis=1))
     outward = np.repeat(np.broadcast_to(outward, path.shape), len(columns), axis=0)
     if (lock.normals * outward).sum() < 0:
         lock = lock.flipped()
-    return lock.having(normals=unit(lock.normals + 1.5 * outward), colours=np.full(3, random.uniform(0.72, 1)),
+    return lock.having(normals=unit(lock.normals + 1.5 * outward), colours=np.full(3, random.uniform(0.66, 1)),
                        uvs=(lock.uvs * (0.96, 0.98) + (0.02 + random.integers(LOCK_KINDS), 0.01)) / (LOCK_KINDS, 1))
 
 
@@ -52,19 +52,19 @@ def _fall(lock):
 
 def mane(volume, level, grown=1.0):
     random = np.random.default_rng(22)
-    count, rows = ((18, 5), (9, 4), (4, 3))[level]
+    count, rows = ((19, 5), (10, 4), (4, 3))[level]
     crest = spline([(0, y, z) for z, y in anatomy.CREST[1:]], 200)[16:-4]
     locks = []
-    for (side, sign), longest in zip(SIDES, (0.31, 0.25)):
+    for (side, sign), longest in zip(SIDES, (0.39, 0.35)):
         for index, place in enumerate(np.linspace(0.02, 0.97, count) + random.uniform(-0.008, 0.008, count)):
             at = int(place * (len(crest) - 2))
             along = unit(crest[at + 1] - crest[at])
-            length = grown * longest * keyed(place, (0, 0.42), (0.25, 0.9), (0.6, 1), (1, 0.62)) * random.uniform(0.85, 1.12)
+            length = grown * longest * keyed(place, (0, 0.36), (0.25, 0.9), (0.58, 1), (1, 0.58)) * random.uniform(0.8, 1.1)
             t = np.linspace(0, 1, rows)[:, None] ** 1.35
             down = unit(np.cross(X, along) * 0.55 - Y + Z * random.uniform(-0.28, -0.08))
-            guide = crest[at] + down * length * t + Z * 0.022 * np.sin(5 * t + 1.7 * index) * t
-            guide = guide + X * sign * (0.13 * (grown * t) ** 0.6 - 0.008)
-            path = volume.onto(guide, (0.024 - 0.010 * t[:, 0]) + 0.005 * (index % 2) + 0.006 * level)
+            guide = crest[at] + down * length * t + Z * grown * 0.034 * np.sin(6 * t + 0.9 * index) * t
+            guide = guide + X * sign * (0.15 * (grown * t) ** 0.6 - 0.004)
+            path = volume.onto(guide, keyed(t[:, 0], (0, 0.022), (0.3, 0.026), (1, 0.014)) + 0.009 * (index % 2) * t[:, 0] ** 0.5 + 0.006 * level)
             outward = volume.normals(path, 0.012)
             across = along - outward * (outward @ along)[:, None]
             lock = _lock(path, outward, across, 1.85 / count, random, level == 0)
@@ -78,10 +78,10 @@ def mane(volume, level, grown=1.0):
 def forelock(volume, level, grown=1.0):
     random = np.random.default_rng(23)
     locks = []
-    for side, length in (((-0.058, 0.165), (0.06, 0.18), (-0.028, 0.215), (0.032, 0.225), (0, 0.25)), ((-0.02, 0.2), (0.02, 0.18)), ((0, 0.2),))[level]:
+    for side, length in (((-0.074, 0.17), (0.076, 0.18), (-0.042, 0.23), (0.046, 0.245), (0.008, 0.23)), ((-0.02, 0.2), (0.02, 0.18)), ((0, 0.2),))[level]:
         t = np.linspace(0, 1, (5, 4, 3)[level])[:, None]
         guide = on_head(-0.045, 0.02) + HEAD_ALONG * (grown * length + 0.045) * t + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
-        path = volume.onto(guide, 0.006 + (0.02 - 0.2 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7) + 0.04 * (length - 0.12))
+        path = volume.onto(guide, 0.006 + (0.018 - 0.12 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7) + 0.03 * (length - 0.12))
         lock = _lock(path, volume.normals(path, 0.012), np.cross(volume.normals(path, 0.012), HEAD_ALONG), 0.065 + 0.015 * level, random, level == 0)
         locks.append(lock.having(weights=skin.chain(_fall(lock), "head", ("forelock1", 0.1, 0.7))))
     return join(locks)

@@ -126,14 +126,15 @@ def saddle(look):
 
 
 def ear_net(look):
-    cell = Cell(128, look.cloth)
+    cell = Cell(192, look.cloth)
     u, v = cell.area(*NET_AREAS["cap"])
     cell.shade(0.93 + 0.09 * np.sin(u * 60) * np.sin(v * 110))
     from_edge = np.minimum(1 - v, (1 - u) * 0.6)
     cell.fill(look.trim, smoothstep(0.12, 0.10, from_edge))
     cell.fill(look.cord, band(from_edge, 0.155, 0.022))
-    cell.emblem(look.emblem, look.cord, (0, 0.6), (0.22, 0.12))
     cell.cut(1 - v < 0.035 * (1 - np.abs(np.sin(u * 22))))
+    cell.v = v * (1 - 0.52 * np.abs(u) ** 0.8)  # the cap shortens towards its sides
+    cell.emblem(look.emblem, look.cord, (0, 0.58), (0.24, 0.085))
     u, v = cell.area(*NET_AREAS["ear"])
     cell.shade(1.02 - 0.2 * smoothstep(0.80, 0.88, u))
     cell.fill(look.trim, band(v, 0.24, 0.03))
@@ -141,7 +142,7 @@ def ear_net(look):
 
 
 def boots(look):
-    cell = Cell(128, look.cloth)
+    cell = Cell(192, look.cloth)
     u, v = cell.area(0.03, 0.03, 0.94, 0.94)
     if look.emblem == "wraps":
         cell.shade(0.82 + 0.18 * smoothstep(0, 0.45, (v * 6 + u) % 1))

@@ -15,7 +15,7 @@ from . import anatomy, body, coats, foal, hair, items, markings, standing
 from .clips import CLIPS, Clip
 from .posing import Pose
 from .skeleton import NAMES, PARENT, REST
-from .tack import Saddler
+from .tack import SADDLE_AREAS, Saddler
 
 MODELS, TEXTURES = ASSETS / "models" / "horse", ASSETS / "textures"
 LEVELS = range(len(body.SKIN_TRIANGLES))
@@ -44,8 +44,10 @@ def paint_items(tack):
     near_side = tack["boots"].points[tack["boots"].faces].mean(axis=1)[:, 2] > 0
     pair = tack["boots"].subset(near_side)
     pair = pair.having(points=pair.points - np.sign(pair.points * (1, 0, 0)) * 0.055)
+    girth = tack["saddle"].uvs[tack["saddle"].faces].mean(axis=1) - SADDLE_AREAS["girth"][:2]
+    ungirthed = tack["saddle"].subset(~((girth > 0) & (girth < SADDLE_AREAS["girth"][2:])).all(axis=1))
     for name, looks, paint, mesh, views in (
-            ("saddles", items.SADDLES, items.saddle, tack["saddle"], ((62, 18), (84, 10))),
+            ("saddles", items.SADDLES, items.saddle, ungirthed, ((118, 20), (108, 14))),
             ("ear_nets", items.EAR_NETS, items.ear_net, tack["ear_net"], ((24, 24), (8, 28))),
             ("boots", items.BOOTS, items.boots, pair, ((38, 14), (28, 10)))):
         save(items.atlas(looks, paint), f"horse/{name}")
@@ -82,7 +84,7 @@ def export(file, parts, clips, rest):
         nodes[name] = model.node(name, nodes.get(parent), rest[name] - rest[parent] if parent else None)
     skeleton = model.skin(nodes.values(), [rest[name] for name in NAMES])
     surfaces = {
-        "coat": ("mk8/base/base02", dict(roughness=0.6)),
+        "coat": ("mk8/base/base02", dict(roughness=0.5)),
         "hair": ("horse/hair", dict(roughness=0.6, alpha="MASK", double_sided=True)),
         "blaze": ("horse/blaze", dict(alpha="BLEND")),
         "socks": ("mk8/base/details_light", dict(alpha="BLEND")),
@@ -99,7 +101,6 @@ def export(file, parts, clips, rest):
         model.node(name, mesh=model.mesh(name, (mesh, materials[surface])), skin=skeleton)
     add_clips(model, nodes, clips, rest)
     model.save(MODELS / file)
-    print(file, {name: len(mesh.faces) for name, (mesh, _) in parts.items()})
 
 
 def at(name, level):

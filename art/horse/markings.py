@@ -17,7 +17,7 @@ def blaze():
     side, along = np.meshgrid(np.linspace(-1, 1, 128) * BLAZE_AREA[0], np.linspace(0, 1, 256) * BLAZE_AREA[1])
     places = np.c_[side.ravel(), along.ravel(), np.zeros(side.size)]
     width = np.interp(along, (0.09, 0.135, 0.18, 0.25, 0.36, 0.48, 0.56, 0.60, 0.62),
-                      (-0.006, 0.020, 0.037, 0.019, 0.013, 0.019, 0.021, 0.012, -0.008))
+                      (-0.006, 0.024, 0.043, 0.031, 0.023, 0.026, 0.023, 0.013, -0.008))
     ragged = (0.0028 * noise(places, 0.022, 16) + 0.0012 * noise(places * (1, 0.4, 1), 0.003, 17)).reshape(side.shape)
     cover = smoothstep(0.0015, -0.0015, np.abs(side - 0.003 * np.sin(along * 14)) + ragged - width)
     colour = lerp(WHITE_HAIR, rgb("dfb5a8"), smoothstep(0.53, 0.61, along)[..., None])
@@ -30,7 +30,7 @@ def _lifted(mesh, level):
 
 def head_overlay(skin, level):
     side, out, along = anatomy.in_head(skin.points).T
-    corners = (side < 0.036) & (out > -0.065) & (along > 0.08) & (skin.points[:, 2] > 1.2)
+    corners = (side < 0.044) & (out > -0.065) & (along > 0.08) & (skin.points[:, 2] > 1.2)
     uvs = np.c_[0.5 + skin.points[:, 0] / (2 * BLAZE_AREA[0]), along / BLAZE_AREA[1]]
     face = skin.having(uvs=np.clip(uvs, 0.01, 0.99))
     return _lifted(face.subset(corners[skin.faces].any(axis=1) & (out[skin.faces].min(axis=1) > -0.1)), level)

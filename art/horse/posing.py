@@ -189,7 +189,7 @@ class Pose:
         for side, sign in SIDES:
             for joint, lift, slope in zip(MANE, s.mane, (42, 33, 10)):
                 crest = rotation(-slope)
-                self._set(f"{joint}.{side}", crest @ rotation(0.9 * lift, 0, lift * sign) @ crest.T)
+                self._set(f"{joint}.{side}", crest @ rotation(1.15 * lift, 0, 0.55 * lift * sign) @ crest.T)
         for joint, lift, sway in zip(TAIL, s.tail_lift, s.tail_sway):
             self._set(joint)
             hanging = rotation(roll=sway) if joint != TAIL[0] else rotation(yaw=-sway)

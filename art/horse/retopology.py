@@ -75,8 +75,8 @@ def main(source, destination):
         swell_head(target, undo=True)
         if level == 0:
             unwrap(target)
+            result["uvs"] = [corner.uv[:] for corner in target.data.uv_layers[0].data]
         result[f"points{level}"] = [target.data.vertices[loop.vertex_index].co[:] for loop in target.data.loops]
-        result[f"uvs{level}"] = [corner.uv[:] for corner in target.data.uv_layers[0].data]
     np.savez(destination, **result)
 
 

@@ -71,7 +71,7 @@ def grazing(p):
     stance = _alive(p, 3, (0.25, 0.72), (0.4375,), {"LH": 0.12, "RH": -0.08, "LF": 0.22, "RF": -0.20})
     tug = sum(pulse(p, at, 0.035) for at in (0.1, 0.22, 0.5, 0.62, 0.86))
     stance.shift += vec(0, -0.05, 0.02)
-    stance.pitch, stance.neck, stance.head = 5, 86 - 1.5 * tug, -68 + 5 * tug
+    stance.pitch, stance.neck, stance.head = 5, 83 - 1.5 * tug, -66 + 5 * tug
     stance.neck_turn, stance.head_roll = 7 * wave(p, 0.1), 4 * tug
     stance.ears = (0.5 + 0.4 * held(p, 0.3, 0.5), 0.5 - 0.4 * held(p, 0.6, 0.8))
     return _chewing(stance, p, 11)
@@ -81,7 +81,7 @@ def eating(p):
     """From a trough whose feed lies 0.7 m up and 1.6 m ahead."""
     stance = _alive(p, 2, swishes=(0.3,), blinks=(0.625,))
     raised = held(p, 0.62, 0.8, 0.16)
-    stance.pitch, stance.neck, stance.head = 1.5, 58 - 20 * raised + 1.2 * wave(p, 0, 5), -42 + 14 * raised
+    stance.pitch, stance.neck, stance.head = 1.5, 56 - 20 * raised + 1.2 * wave(p, 0, 5), -42 + 14 * raised
     stance.shift[1] -= 0.012
     stance.ears = (0.35 * (1 - raised), 0.5 * (1 - raised))
     return _chewing(stance, p, 8)

@@ -1,5 +1,7 @@
 #include "scenes/cast/horse_models.h"
 
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/renderer.h"
@@ -18,6 +20,20 @@ struct Reach {
     bool castsShadow;
 };
 constexpr Reach kBody{700, true}, kOutline{260, true}, kPatch{170, false}, kDetail{80, false};
+
+/// The palest mane colour is a mid grey, so hair gives back more light than it takes, and a little warmer.
+MeshPtr Brightened(const MeshPtr& hair) {
+    static std::map<const Mesh*, MeshPtr> made;
+    constexpr Color kGain{1.55f, 1.5f, 1.5f, 1};
+
+    MeshPtr& bright = made[hair.get()];
+    if (!bright) {
+        Mesh copy = *hair;
+        for (Vertex& vertex : copy.vertices) vertex.color = vertex.color * kGain;
+        bright = std::make_shared<const Mesh>(std::move(copy));
+    }
+    return bright;
+}
 
 /// Sets horses that wake together apart in their idling, or a whole stable would swish its tails as one.
 class OwnRhythm : public Component {
@@ -62,7 +78,9 @@ public:
     }
 
     void AddHair(Object& parent, std::string name, std::string_view piece, Reach reach) const {
-        Add(parent, std::move(name), piece, reach).Get<Renderer>()->material().color = kUndressedMane;
+        auto& hair = *Add(parent, std::move(name), piece, reach).Get<Renderer>();
+        hair.material().color = kUndressedMane;
+        for (MeshPtr& mesh : hair.meshes) mesh = Brightened(mesh);
     }
 
 private:

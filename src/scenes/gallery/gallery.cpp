@@ -43,22 +43,22 @@ void BuildWholeCast() {
     RideRound(AddExhibit({.coat = 8, .saddle = 4, .earNet = 10, .boots = 7, .rider = 3}, {-42, 0, 0}, 180), 30, &fence);
     RideRound(AddExhibit({.coat = 7, .saddle = 5, .earNet = 11, .boots = 8, .rider = 4}, {52, 0, 0}, 0), 56);
 
-    SetParameter(AddExhibit({.coat = 2}, {-15, 0, 9}, 120), "idleAlt", true);
-    AddExhibit({.coat = 9}, {-3, 0, 14}, 235);
+    SetParameter(AddExhibit({.coat = 2}, {-17, 0, 14}, 120), "idleAlt", true);
+    AddExhibit({.coat = 9}, {2, 0, 17}, 235);
     AddExhibit({.coat = 1}, {14, 0, 7}, 240);
     AddExhibit({.coat = 1, .foal = true}, {17, 0, 0}, 230);
-    Cast::AddRiderLineUp(Object::Create("Riders").SetPosition({-4, 0, -6}));
-    Cast::AddDogLineUp(Object::Create("Dogs").SetPosition({9, 0, -16}));
+    Cast::AddRiderLineUp(Object::Create("Riders").SetPosition({-9, 0, -4}));
+    Cast::AddDogLineUp(Object::Create("Dogs").SetPosition({11, 0, -12}));
 }
 
 /// Two staggered rows, seen from a little above.
 void AddRows(const std::vector<Exhibit>& exhibits, float yaw) {
-    AddCamera({0, 30, -70}, {0, 3, 3}, 23);
+    AddCamera({1, 34, -90}, {1, 3.4f, 1}, 15.5f);
     Field().Finish();
     const float middle = (std::ssize(exhibits) - 1) / 2.f;
     for (int i = 0; i < std::ssize(exhibits); ++i) {
         const bool behind = i % 2 == 0;
-        AddExhibit(exhibits[i], {(i - middle) * (behind ? 5.6f : 5.3f), 0, behind ? 14.f : -9.f}, yaw);
+        AddExhibit(exhibits[i], {(i - middle) * 6.4f, 0, behind ? 14.f : -9.f}, yaw);
     }
 }
 
@@ -76,14 +76,14 @@ void BuildTack() {
 }
 
 void BuildFoal() {
-    AddCamera({0, 5.6f, -21}, {0, 4.3f, 0}, 30);
+    AddCamera({0, 5.6f, -21}, {0, 4.5f, 0}, 29);
     BuildMeadowBackdrop();
-    AddExhibit({.coat = 1, .use = HorseUse::display}, {-3, 0, 2}, 122);
+    AddExhibit({.coat = 1, .use = HorseUse::display}, {-3, 0, 2}, 112);
     AddExhibit({.coat = 2, .foal = true}, {5.6f, 0, -1.5f}, 240);
 }
 
 void BuildCare() {
-    AddCamera({0, 16, -66}, {0, 3.5f, 0}, 14);
+    AddCamera({-1, 16, -80}, {-1, 4, 0}, 11);
     Field().Finish();
     SetParameter(AddExhibit({.coat = 2}, {-26, 0, 0}, 265), "idleAlt", true);
     SetParameter(AddExhibit({.coat = 6, .saddle = 6}, {-13, 0, 0}, 265), "Feed", true);
@@ -97,10 +97,10 @@ void BuildCare() {
 /// Eight moments of a clip, from the side.
 void BuildStrip(const Exhibit& exhibit, std::string_view state, float speed) {
     constexpr int kMoments = 8;
-    AddCamera({0, 14, -230}, {0, 6.6f, 0}, 4.1f);
+    AddCamera({0, 14, -230}, {0, 7, 0}, 4.3f);
     Landscape(Terrain({{-500, -400}, {1000, 900}})).Finish();
     for (int i = 0; i < kMoments; ++i) {
-        Object& moment = AddExhibit(exhibit, {13.2f * (i - (kMoments - 1) / 2.f), 0, 0}, 90);
+        Object& moment = AddExhibit(exhibit, {14.2f * (i - (kMoments - 1) / 2.f), 0, 0}, 90);
         SetParameter(moment, "Speed", speed / Cast::kHorseTopSpeed);
         Freeze(moment, state, (i + 0.3f) / kMoments);
     }
