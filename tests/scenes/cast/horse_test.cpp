@@ -106,7 +106,8 @@ private:
 
 int Triangles(std::initializer_list<const char*> pieces, int level) {
     int count = 0;
-    for (const char* piece : pieces) count += Model::Load("horse/adult").node(piece).meshes.at(level)->indices.size() / 3;
+    for (const char* piece : pieces)
+        count += Model::Load("horse/adult").node(piece).meshes.at(level)->indices.size() / 3;
     return count;
 }
 
@@ -128,7 +129,6 @@ TEST(HorseGaits, KeepTheirFootfallsAndNeitherSinkNorSkate) {
             EXPECT_EQ(stride.HasSuspension(), suspension);
             EXPECT_LT(stride.Sink(), 1 * kCentimetre);
             EXPECT_LT(stride.Skate(), 2 * kCentimetre);
-            printf("%g %g sink %.2f skate %.2f\n", speed, rotation, stride.Sink() / kCentimetre, stride.Skate() / kCentimetre);
         }
     }
 }
@@ -171,10 +171,11 @@ TEST(HorseModel, ShowsEveryCatalogueHorseInEveryBuild) {
         void (*dress)(Object*, Horse*);
         int hairPieces;
     };
-    const Build builds[] = {{[](Object& model) { AddWorldHorse(model, HorseUse::farm); }, WUI_Util::SetupHorseDetail, 3},
-                            {AddWorldFoal, WUI_Util::SetupHorseDetail, 3},
-                            {[](Object& model) { AddMenuHorse(model); }, UIUtil::SetupHorseDetail, 3},
-                            {AddMenuFoal, UIUtil::SetupHorseDetail, 1}};
+    const Build builds[] = {
+        {[](Object& model) { AddWorldHorse(model, HorseUse::farm); }, WUI_Util::SetupHorseDetail, 3},
+        {AddWorldFoal, WUI_Util::SetupHorseDetail, 3},
+        {[](Object& model) { AddMenuHorse(model); }, UIUtil::SetupHorseDetail, 3},
+        {AddMenuFoal, UIUtil::SetupHorseDetail, 1}};
     for (const auto& [add, dress, hairPieces] : builds) {
         Object& model = Object::Instantiate("model", add);
         for (int id = 1; id <= 90; ++id) {
@@ -182,9 +183,12 @@ TEST(HorseModel, ShowsEveryCatalogueHorseInEveryBuild) {
             dress(&model, &horse);
             const std::vector<Renderer*> shown = model.GetAllInChildren<Renderer>();
             EXPECT_EQ(shown.size(), 1 + hairPieces + (horse.idDet_Head != "0") + (horse.idDet_Leg != "0")) << id;
-            EXPECT_TRUE(std::ranges::all_of(shown, [](Renderer* piece) { return !!piece->material().mainTexture; })) << id;
-            EXPECT_EQ(std::ranges::count(shown, horse.color_Crina, [](Renderer* piece) { return piece->material().color; }),
-                      hairPieces) << id;
+            EXPECT_TRUE(std::ranges::all_of(shown, [](Renderer* piece) { return !!piece->material().mainTexture; }))
+                << id;
+            EXPECT_EQ(
+                std::ranges::count(shown, horse.color_Crina, [](Renderer* piece) { return piece->material().color; }),
+                hairPieces)
+                << id;
         }
     }
 }
