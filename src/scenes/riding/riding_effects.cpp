@@ -9,9 +9,16 @@ namespace {
 
 MeshPtr MakeChevron() {
     MeshBuilder mesh;
-    const auto corner = [&](float x, float z) { return mesh.Add({.position = {x, 0, z}}); };
-    const int tip = corner(0, 1.1f), notch = corner(0, 0.1f);
-    for (float side : {-1.3f, 1.3f}) mesh.Quad(tip, corner(side, -0.1f), corner(side, -1.1f), notch);
+    const auto chevron = [&](float height, float rim, Color color) {
+        const auto corner = [&](float x, float z) { return mesh.Add({.position = {x, height, z}, .color = color}); };
+        const int tip = corner(0, 1.2f + 1.4f * rim), notch = corner(0, -1.4f * rim);
+        for (float side : {-1.3f - rim, 1.3f + rim}) {
+            mesh.Quad(tip, corner(side, 0.5f * rim), corner(side, -1.2f - 2.3f * rim), notch);
+        }
+    };
+    // The dark rim keeps it in sight on sand.
+    chevron(0, 0.2f, Color::Hex(0x7a4514));
+    chevron(0.06f, 0, Color::Hex(0xffd23c));
     return mesh.Finish();
 }
 
@@ -40,8 +47,8 @@ AudioSource& AddHoofSound(Object& horse) {
 
 void BuildTrailIndicator(Object& root) {
     static const MeshPtr chevron = MakeChevron();
-    const Material gold{.color = Color::Hex(0xffd23c), .shading = Shading::unlit, .doubleSided = true};
-    auto& renderer = root.Add<Renderer>(chevron, gold);
+    const Material painted{.shading = Shading::unlit, .doubleSided = true};
+    auto& renderer = root.Add<Renderer>(chevron, painted);
     renderer.castsShadow = false;
     renderer.cullDistance = 110;
 }

@@ -25,7 +25,8 @@ void Remove(PerformanceAdapter::Objects& objects) {
 
 int FrameRate() {
     constexpr float kShortestFrame = 0.001f;
-    return int(1 / std::max(Time::unscaledDeltaTime(), kShortestFrame));
+    constexpr float kRounding = 0.001f;  // or an exact sixtieth would read as 59
+    return int(1 / std::max(Time::unscaledDeltaTime(), kShortestFrame) + kRounding);
 }
 
 }  // namespace
