@@ -1,0 +1,96 @@
+#include "scenes/menus/menu_stage.h"
+
+#include "competitions/jumping/match_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "player_data/horse/default_horses.h"
+#include "player_data/profile/profile_data.h"
+#include "scenes/cast/rider_templates.h"
+#include "scenes/menus/camera_drift.h"
+#include "stable/menus/horse_card.h"
+#include "stable/navigation/menu_navigation.h"
+#include "world/look/world_custom_char.h"
+
+namespace Kestrune {
+namespace {
+
+using namespace Kit;
+
+class ExitFade : public Component {
+public:
+    explicit ExitFade(MenuNavigation& navigation) : _navigation(navigation) {}
+
+    void LateUpdate() override {
+        object().Get<CanvasGroup>()->alpha = SmoothStep(_navigation->exitSeconds(), 0, _navigation->timer());
+    }
+
+private:
+    Ref<MenuNavigation> _navigation;
+};
+
+}  // namespace
+
+Camera& AddMenuCamera() {
+    Camera& camera = Camera::CreateMain();
+    camera.fieldOfView = 40;
+    camera.object().Add<CameraDrift>(Vec3(5, 5.5f, 0), Vec3(0, 1.2f, -23));
+    return camera;
+}
+
+Object& AddHorseStand(std::string name, Object* parent) {
+    return Object::Create(std::move(name), parent).SetPosition({-1, 0, 0}).SetRotation(Euler(0, 118, 0));
+}
+
+void AddExitAnimation(Canvas& canvas, MenuNavigation& navigation) {
+    const AnimatorController states{.states = {{"In"}, {navigation.exitState()}}};
+    navigation.canvasAnimator = canvas.object().Add<Animator>(std::make_shared<const AnimatorController>(states));
+    canvas.object().GetOrAdd<CanvasGroup>();
+    canvas.object().Add<ExitFade>(navigation);
+}
+
+void AddHorseCard(Parent panel, HorseCard& card) {
+    card.txtName = AddLabel(panel, "txtName", "", TopLeft(28, 18, 326, 52), kTitle.Left());
+    card.txtRace = AddLabel(panel, "txtRace", "", TopLeft(28, 66, 326, 34), kBody.In(kSoftInk).Left());
+    card.spriteMale = Icon("male");
+    card.spriteFemale = Icon("female");
+    card.imgGender = AddIcon(panel, "imgGender", "horse", TopRight(24, 28, 56, 56));
+    AddDivider(panel, TopBand(106, 8, 28));
+
+    struct Line {
+        const char* name;
+        Attribute attribute;
+        Ref<Image>& bar;
+        Ref<Text>& figure;
+    };
+    int row = 0;
+    for (const Line& line : {Line{"Power", Attribute::power, card.imgPower, card.textPower},
+                             Line{"Stamina", Attribute::stamina, card.imgStamina, card.textStamina},
+                             Line{"Focus", Attribute::focus, card.imgFocus, card.textFocus},
+                             Line{"Genetics", Attribute::genetics, card.imgGenetics, card.textGenetics}}) {
+        line.bar = AddAttributeBar(panel, fmt::format("img{}", line.name), line.attribute,
+                                   TopLeft(26, 122, 332, 36).Below(row, 8), 176);
+        line.figure = AddLabel(panel, fmt::format("text{}", line.name), "", TopRight(26, 122, 54, 36).Below(row++, 8),
+                               kStrong.Right());
+    }
+}
+
+Pager AddPager(Parent parent, std::string priorName, std::string countName, std::string nextName, Place place) {
+    RectTransform& pager = AddGroup(parent, "Pager", place);
+    return {AddRoundButton(pager, std::move(priorName), "left", Left(0, 0, 84, 84)),
+            AddLabel(pager, std::move(countName), "", Fill(88, 0, 88, 0), kHeading),
+            AddRoundButton(pager, std::move(nextName), "right", Right(0, 0, 84, 84))};
+}
+
+void SupplyHorseAndRider() {
+    if (!WorldCustomChar::instance) Cast::AddRiderLook();
+
+    HorsePtr& chosen = MatchManager::instance().horsePlayerSelected;
+    if (chosen) return;
+    const ProfileData& profile = ProfileData::instance();
+    const std::vector<HorsePtr> grown = profile.GetNotCalfHorses(true, true);
+    chosen = grown.empty() ? DefaultHorses::instance().horsesG2.front() : grown.front();
+    chosen->CalculeAttrs(profile.estimatedServerTime());
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,123 @@
+#include "stable/menus/ui_mgr_select_horse.h"
+
+#include "competitions/jumping/match_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets.h"
+#include "player_data/profile/profile_data.h"
+#include "stable/navigation/ui_nav_select_horse.h"
+#include "world/look/world_custom_char.h"
+#include "world/look/world_custom_char_data.h"
+#include "world/manager/world_manager.h"
+#include "world/manager/world_util.h"
+#include "world_ui/helpers/wui_util.h"
+#include "world_ui/messages/ui_msg_manager.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr Message kNoHorse{"You don't have a horse. You can buy one from the menu.", "你还没有马。可以从菜单中购买一匹。"};
+
+}  // namespace
+
+void UIMgr_SelectHorse::Start() {
+    if (std::exchange(WorldManager::goToBreeding, false) && breedingObject) {
+        breedingObject->SetActive(true);
+        if (selectHorseObject) {
+            selectHorseObject->SetActive(false);
+            return SetEnabled(false);
+        }
+    }
+
+    card.Measure();
+    _horses = ProfileData::instance().GetNotCalfHorses(true, true);
+    WUI_Util::SetText(textCountHorses, "");
+    SetCurrentHorse();
+    WUI_Util::SetIdleAlt(horseModel, true);
+
+    const auto bind = [this](Button* button, void (UIMgr_SelectHorse::*action)()) {
+        if (!button) return;
+        button->onClick.Clear();
+        button->onClick.Add(this, action);
+    };
+    bind(btnEventJump, &UIMgr_SelectHorse::GoJumpEvent);
+    bind(btnEventCross, &UIMgr_SelectHorse::GoCrossEvent);
+}
+
+void UIMgr_SelectHorse::OnDisable() {
+    WUI_Util::SetText(textCountHorses, "");
+}
+
+void UIMgr_SelectHorse::Page(int step) {
+    FSounds::instance().PlaySound(ESoundType::click);
+    if (const int count = int(_horses.size())) _idx = (_idx + step + count) % count;
+    SetCurrentHorse();
+}
+
+void UIMgr_SelectHorse::SetCurrentHorse() {
+    card.Clear();
+    SetActive(horseModel, !_horses.empty());
+    if (_horses.empty()) return WorldUtil::Tell(kNoHorse());
+
+    _currentHorse = _horses[_idx];
+    WUI_Util::SetText(textCountHorses, fmt::format("{}/{}", _idx + 1, _horses.size()));
+    _currentHorse->CalculeAttrs(ProfileData::instance().estimatedServerTime());
+    card.Show(*_currentHorse);
+
+    WUI_Util::SetupHorseDetail(horseModel, _currentHorse.get());
+    WUI_Util::SetItems(horseModel, _currentHorse.get(), true);
+    if (const auto& look = WorldCustomCharData::instance(); look.loaded) SetRider(look.currentGender);
+    ShowRiderAndTack(WorldUtil::IsHorseEquipedWithSaddle(*_currentHorse));
+}
+
+void UIMgr_SelectHorse::SetRider(int gender) {
+    const bool female = gender == int(EGender::female);
+    SetActive(riderMounted, !female);
+    SetActive(f_riderMounted, female);
+    if (WorldCustomChar::instance) WorldCustomChar::instance->BindModel(female ? f_riderMounted : riderMounted, true);
+}
+
+/// By layer, so that the rider's animator runs on and stays in step with the horse's.
+void UIMgr_SelectHorse::ShowRiderAndTack(bool saddled) {
+    SetActive(pnlMsgEquip, !saddled);
+    const int layer = saddled && horseModel ? horseModel->layer : invisibleLayer;
+    WUI_Util::SetLayer(riderMounted, layer);
+    WUI_Util::SetLayer(f_riderMounted, layer);
+    if (saddled) {
+        WUI_Util::SetIemsLayer(horseModel, _currentHorse.get(), layer);
+    } else {
+        WUI_Util::SetItemsOffByLayer(horseModel, _currentHorse.get(), layer);
+    }
+}
+
+void UIMgr_SelectHorse::SelectCurrentHorse() {
+    if (!_currentHorse) return;
+    if (!WorldUtil::IsHorseEquipedWithSaddle(*_currentHorse)) {
+        return WorldUtil::Tell(UIMsgManager::MSG_NEED_SADDLE_TO_RIDE());
+    }
+    MatchManager& match = MatchManager::instance();
+    match.horsePlayerSelected = _currentHorse;
+    FSounds::instance().PlaySound(ESoundType::click);
+    if (match.goingTrain) return match.StartTraining(_currentHorse);
+    SetActive(pnlSelectEvent, true);
+}
+
+void UIMgr_SelectHorse::GoJumpEvent() {
+    SetActive(pnlSelectEvent, false);
+    auto* navigation = Scene::FindFirst<UINav_SelectHorse>();
+    if (!navigation) return;
+    std::exchange(MatchManager::instance().goingToFarm, false) ? navigation->GoFarm() : navigation->GoSelectEvent();
+}
+
+void UIMgr_SelectHorse::GoCrossEvent() {
+    SetActive(pnlSelectEvent, false);
+    // HOOK cross: prepare the race for MatchManager::instance().horsePlayerSelected and load its scene.
+}
+
+void UIMgr_SelectHorse::BackToMenu() {
+    MatchManager& match = MatchManager::instance();
+    match.horsePlayerSelected = _currentHorse;
+    match.goingToFarm = false;
+    if (auto* navigation = Scene::FindFirst<UINav_SelectHorse>()) navigation->GoMenu();
+}
+
+}  // namespace Kestrune
