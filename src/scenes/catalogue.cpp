@@ -1,11 +1,12 @@
 #include "scenes/catalogue.h"
 
 #include "engine/scene/scene.h"
-#include "scenes/gallery/gallery.h"
 #include "scenes/cast/line_ups.h"
 #include "scenes/dev/playground.h"
 #include "scenes/farm/farm_scene.h"
+#include "scenes/gallery/gallery.h"
 #include "scenes/kit/sampler.h"
+#include "scenes/menus/select_horse_scene.h"
 #include "scenes/startup/startup_scenes.h"
 
 namespace Kestrune {
@@ -23,6 +24,7 @@ void RegisterScenes() {
     // Stable management.
 
     // Show-jumping.
+    Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);
 
     // Cross-country.
 

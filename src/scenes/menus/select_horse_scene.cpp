@@ -53,9 +53,9 @@ Button& AddDiscipline(Image& panel, int index, std::string name, const std::stri
 void AddDisciplineChoice(Canvas& canvas, UIMgr_SelectHorse& selection) {
     const Dialog dialog = AddDialog(canvas, "pnlSelectEvent", "selection.whereTo", {700, 400});
     const bool freeRide = MatchManager::instance().goingToFarm;
-    selection.btnEventJump = AddDiscipline(dialog.panel, 0, "btnEventJump",
-                                           freeRide ? "selection.freeRide" : "selection.jumping",
-                                           freeRide ? "barn" : "fence");
+    selection.btnEventJump =
+        AddDiscipline(dialog.panel, 0, "btnEventJump", freeRide ? "selection.freeRide" : "selection.jumping",
+                      freeRide ? "barn" : "fence");
     selection.btnEventCross = AddDiscipline(dialog.panel, 1, "btnEventCross", "selection.cross", "gallop");
     AddCloseButton(dialog.panel, "btnCloseChoice").onClick.Add(&dialog.root, [&root = dialog.root] {
         root.SetActive(false);

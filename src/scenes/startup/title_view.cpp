@@ -1,10 +1,10 @@
 #include "engine/animation/animator.h"
-#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
 #include "player_data/horse/horse.h"
 #include "scenes/cast/horse_models.h"
+#include "scenes/menus/camera_drift.h"
 #include "scenes/scenery/backdrop.h"
 #include "scenes/startup/startup_scenes.h"
 #include "world_ui/display/ui_text_adapter.h"
@@ -24,22 +24,6 @@ struct Coat {
 
 constexpr Coat kChestnut{"01", true, "2", Color::Hex(0xe8c88e)};
 constexpr Coat kGrey{"08", false, "0", Color::Hex(0xe6e2dc)};
-
-/// Sways the camera slowly round the point that it looks at.
-class CameraDrift : public Component {
-public:
-    void LateUpdate() override {
-        constexpr float kSwayDegrees = 5, kSwaySeconds = 36;
-        const Vec3 target{-5.2f, 5.2f, 0};
-        const Vec3 offset{0, 0.2f, -19.5f};
-        _seconds += Time::deltaTime();
-        const float sway = kSwayDegrees * std::sin(2 * kPi * _seconds / kSwaySeconds);
-        object().SetPosition(target + Euler(0, sway, 0) * offset).LookAt(target);
-    }
-
-private:
-    float _seconds = 0;
-};
 
 Object& Place(std::string name, Vec3 position, float yaw) {
     return Object::Create(std::move(name)).SetPosition(position).SetRotation(Euler(0, yaw, 0));
@@ -66,7 +50,7 @@ void BuildTitleView() {
     if (auto* settings = Scene::FindFirst<UITextAdapter>()) Quality::level = std::clamp(settings->detailLevel(), 1, 3);
     Camera& camera = Camera::CreateMain();
     camera.fieldOfView = 40;
-    camera.object().Add<CameraDrift>().LateUpdate();
+    camera.object().Add<CameraDrift>(Vec3(-5.2f, 5.2f, 0), Vec3(0, 0.2f, -19.5f));
     BuildMeadowBackdrop();
 
     Object& mare = Place("Mare", {0.9f, 0, 1.5f}, 238);

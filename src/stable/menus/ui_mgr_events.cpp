@@ -51,7 +51,8 @@ void UIMgr_Events::SetupEvent() {
 }
 
 void UIMgr_Events::SetText(std::string_view name, std::string value) {
-    if (Object* found = txtName->object().root().FindDeep(name)) WUI_Util::SetText(found->Get<Text>(), std::move(value));
+    if (Object* found = txtName->object().root().FindDeep(name))
+        WUI_Util::SetText(found->Get<Text>(), std::move(value));
 }
 
 bool UIMgr_Events::MayEnter() const {

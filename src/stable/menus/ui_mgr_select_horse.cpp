@@ -15,7 +15,8 @@
 namespace Kestrune {
 namespace {
 
-constexpr Message kNoHorse{"You don't have a horse. You can buy one from the menu.", "你还没有马。可以从菜单中购买一匹。"};
+constexpr Message kNoHorse{"You don't have a horse. You can buy one from the menu.",
+                           "你还没有马。可以从菜单中购买一匹。"};
 
 }  // namespace
 
