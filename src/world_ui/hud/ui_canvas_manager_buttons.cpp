@@ -14,6 +14,7 @@
 #include "world/pets/world_my_pet_manager.h"
 #include "world/points/world_action_point.h"
 #include "world/points/world_menu_point.h"
+#include "world_ui/helpers/button_binding.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/hud/ui_canvas_manager.h"
 
@@ -21,16 +22,6 @@ namespace Kestrune {
 namespace {
 
 constexpr const char* kHorseSelection = "R7 Scene_SelectH";
-
-/// Makes `action`, after `sound`, all that the button does.
-void Bind(Button* button, const Component& owner, ESoundClipType sound, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.Clear();
-    button->onClick.Add(&owner, [sound, action = std::move(action)] {
-        PlayWorldSound(sound);
-        action();
-    });
-}
 
 bool RequireAdultHorse() {
     if (!WorldUtil::GetAdultPlayerHorses().empty()) return true;
@@ -57,23 +48,23 @@ void Jump() {
 
 void UICanvasManager::SetupButtons() {
     using enum ESoundClipType;
-    Bind(btnSkipIntro, *this, none, [this] { SkipIntro(); });
+    BindButton(btnSkipIntro, *this, none, [this] { SkipIntro(); });
     if (!_cameraActions) SetActive(btnSkipIntro, false);
-    Bind(btnGoLive, *this, button1, [] { WorldManager::instance->SetState(EWorldState::rider); });
+    BindButton(btnGoLive, *this, button1, [] { WorldManager::instance->SetState(EWorldState::rider); });
     SetActive(btnGoLive, false);
-    Bind(btnRideHorse, *this, button1, [] { WorldManager::instance->SetState(EWorldState::world); });
-    Bind(btnEvents, *this, none, GoToEvents);
-    Bind(btnGoFacility, *this, none, [] { Scene::Load("Scn_Fac"); });
-    Bind(btnGoFacilityFromMenu, *this, none, [] { Scene::Load("Scn_Fac"); });
-    Bind(btnSong, *this, none, [this] { ToggleSong(); });
-    Bind(btnDismount, *this, buttonCancel, Dismount);
-    Bind(btnjump, *this, buttonCancel, Jump);
-    Bind(btnSkipToAction, *this, buttonCancel, [this] { SkipToAction(); });
-    Bind(btnCamOrbit, *this, none, [this] {
+    BindButton(btnRideHorse, *this, button1, [] { WorldManager::instance->SetState(EWorldState::world); });
+    BindButton(btnEvents, *this, none, GoToEvents);
+    BindButton(btnGoFacility, *this, none, [] { Scene::Load("Scn_Fac"); });
+    BindButton(btnGoFacilityFromMenu, *this, none, [] { Scene::Load("Scn_Fac"); });
+    BindButton(btnSong, *this, none, [this] { ToggleSong(); });
+    BindButton(btnDismount, *this, buttonCancel, Dismount);
+    BindButton(btnjump, *this, buttonCancel, Jump);
+    BindButton(btnSkipToAction, *this, buttonCancel, [this] { SkipToAction(); });
+    BindButton(btnCamOrbit, *this, none, [this] {
         WorldManager::instance->ChangeOrbitCam();
         RefreshTextDrag();
     });
-    Bind(btnWorldPointMenu, *this, none, [this] {
+    BindButton(btnWorldPointMenu, *this, none, [this] {
         if (!_currentWorldMenuPoint) return;
         SetWorldMenuPointActive(false);
         _currentWorldMenuPoint->ShowMenu();
@@ -105,7 +96,7 @@ void UICanvasManager::SetupOptions() {
         option.SetCanvasActive(option.initial);
         if (option.initial) _selectedCanvasOption = &option;
         option.SetPriorityOrginal();
-        Bind(option.btnActivator, *this, ESoundClipType::button1, [this, &option] { SelectCanvasOption(option); });
+        BindButton(option.btnActivator, *this, ESoundClipType::button1, [this, &option] { SelectCanvasOption(option); });
         if (!option.btnReturn) continue;
         option.btnReturn->onClick.Add(this, [this] {
             PlayWorldSound(ESoundClipType::buttonCancel);
