@@ -2,9 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "player_data/horse/horse.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
+#include "world/points/world_action_point.h"
+#include "world/points/world_menu_point.h"
 #include "world/routes/path_manager.h"
+#include "world_ui/hud/ui_canvas_manager.h"
 
 namespace Kestrune::Testing {
 namespace {
@@ -112,6 +117,65 @@ void FarmPlayer::DismissTips() {
         Tap("btnCloseTip");
         Wait(2.5);
     }
+}
+
+void FarmPlayer::OpenMenuAt(const Object& point) {
+    constexpr int kTries = 30;
+    const auto prompts = [&] {
+        const WorldMenuPoint* current = UICanvasManager::instance->GetCurrentWorldMenuPoint();
+        return current && &current->object() == &point;
+    };
+    // A horse may have wandered on meanwhile, or stand in the way of another prompt.
+    for (int tries = 0; tries < kTries; ++tries) {
+        const bool far = Distance(self().position(), point.position()) > 40;
+        far ? Travel(point.position(), 16) : Head(point.position(), tries < 3 ? 12 : 8);
+        Face(point.position());
+        Wait(1.1);
+        DismissTips();
+        if (!prompts() || !CanTap("btnWorldPointMenu")) continue;
+        Tap(CentreOf(*Widget("btnWorldPointMenu")));
+        Wait(1);
+        if (prompts() && CanTap("btnCloseMenu")) return;
+    }
+    throw std::runtime_error("no menu opened at " + point.path());
+}
+
+void FarmPlayer::EnterPlace(const std::string& place) {
+    OpenMenuAt(*Ref<Object>(Scene::Find("MenuPoint_" + place)));
+    Tap("point_" + place);
+}
+
+void FarmPlayer::AskHorse(const std::string& horseName, const std::string& option) {
+    Ref<Object> point;
+    for (const WorldHorseControl* control : WorldManager::instance->horsesControlAiList()) {
+        if (control->horse()->name == horseName) point = control->object().Find("MenuPoint");
+    }
+    OpenMenuAt(*point);
+    Tap("point_" + option);
+}
+
+void FarmPlayer::PickHorse(const std::string& horseName) {
+    for (WaitFor("BtnConfirm");; Tap("pickHorse/Panel/btnNext")) {
+        Wait(1.3);
+        for (const WidgetView& view : UiSystem::Describe()) {
+            if (view.text != horseName || !view.object->name.starts_with("horsePanels_") || !view.hit) continue;
+            Tap(CentreOf(view));
+            return Tap("BtnConfirm");
+        }
+    }
+}
+
+void FarmPlayer::LeadToAction() {
+    const Vec3 place = Ref<WorldActionPoint>(WorldManager::instance->GetCurrentWorldActionPoint())->object().position();
+    const auto arrived = [] { return !Sees("btnSkipToAction"); };
+    Wait(1);
+    Travel(place, 0, arrived);
+}
+
+void FarmPlayer::LeaveByGate(const std::string& gate, const std::string& horseName) {
+    EnterPlace(gate);
+    PickHorse(horseName);
+    LeadToAction();
 }
 
 }  // namespace Kestrune::Testing

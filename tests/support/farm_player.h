@@ -40,7 +40,21 @@ public:
     /// Closes the tip panel, if it is up.
     void DismissTips();
 
+    // On foot.
+
+    /// Walks to "office", "breeding", "events" or "training" and chooses its option. The first two load their scene.
+    void EnterPlace(const std::string& place);
+    /// Walks up to a horse and chooses "ride", "feed", "groom", "wash" or "equip" from its menu.
+    void AskHorse(const std::string& horseName, const std::string& option);
+    /// In an open horse picker, on any screen: pages on to the horse, taps it and confirms.
+    void PickHorse(const std::string& horseName);
+    /// Leads the horse along the trail until it is at its action point, or that has loaded another scene.
+    void LeadToAction();
+    /// Enters "events" or "training", picks the horse and leads it through the gate.
+    void LeaveByGate(const std::string& gate, const std::string& horseName);
+
 private:
+    void OpenMenuAt(const Object& point);
     void Steer(int turn, int drive);
 };
 

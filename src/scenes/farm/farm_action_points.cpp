@@ -6,6 +6,7 @@
 #include "player_data/messages/scene_texts.h"
 #include "scenes/farm/farm_life.h"
 #include "scenes/overlays/picker_card.h"
+#include "world/controls/joystick.h"
 #include "world/points/world_action_point.h"
 #include "world/routes/waypoint.h"
 #include "world_ui/pickers/wui_pick_feed.h"
@@ -71,6 +72,7 @@ WorldActionPoint& AddCarePoint(FarmScene& farm, Parent canvas, const std::string
     point.useTipPanel = true;
     AddFixedCamera("vCam", place.view, &point.object()).fieldOfView = 42;
     AddCloseButton(AddActionPanel(point, canvas, "care." + word + "Busy", icon), "btnCancelAction");
+    WatchShowing(point.panelAction, [stick = farm.joystick](bool shown) { SetActive(stick, !shown); });
     return point;
 }
 

@@ -39,15 +39,16 @@ MeshPtr MakeRing(float radius) {
     struct Edge {
         float inset, height, alpha;
     };
-    constexpr Edge kProfile[] = {{0.9f, 0.2f, 0}, {0.35f, 0.2f, 0.95f}, {0, 0.2f, 0.95f}, {0, 0.25f, 0.5f}, {0, 1.8f, 0}};
+    constexpr Edge kProfile[] = {
+        {0.9f, 0.2f, 0}, {0.35f, 0.2f, 0.95f}, {0, 0.2f, 0.95f}, {0, 0.25f, 0.5f}, {0, 1.8f, 0}};
     constexpr int kEdges = int(std::size(kProfile));
 
     MeshBuilder mesh;
     for (int side = 0; side <= kSides; ++side) {
         const Vec3 outward = AngleAxis(360.f * float(side) / kSides, kUp) * kForward;
         for (const Edge& edge : kProfile) {
-            const int at = mesh.Add({.position = outward * (radius - edge.inset) + kUp * edge.height,
-                                     .color = {1, 1, 1, edge.alpha}});
+            const int at = mesh.Add(
+                {.position = outward * (radius - edge.inset) + kUp * edge.height, .color = {1, 1, 1, edge.alpha}});
             if (side > 0 && &edge != kProfile) mesh.Quad(at, at - 1, at - 1 - kEdges, at - kEdges);
         }
     }
@@ -84,7 +85,7 @@ void AddFarmLife(FarmScene& farm) {
 
 RectTransform& AddActionPanel(TimedActionPanel& owner, Parent parent, std::string_view key, std::string_view icon) {
     constexpr float kBarWidth = 400, kBarHeight = 24;
-    Image& panel = AddPanel(parent, "panelAction", Bottom(0, 70, 560, 108));
+    Image& panel = AddPanel(parent, "panelAction", Bottom(0, 14, 560, 108));
     AddIcon(panel, "Icon", icon, Left(20, 0, 76, 76));
     AddLabel(panel, "Caption", key, TopLeft(112, 14, kBarWidth, 38), kStrong.Left());
 

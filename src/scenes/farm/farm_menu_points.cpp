@@ -82,7 +82,8 @@ void AddMenuPoints(FarmScene& farm, const FarmActions& actions, WUI_PickHorse& p
                                           {"groom", "brush", none, &actions.grooming},
                                           {"wash", "water", none, &actions.washing},
                                           {"equip", "saddle", equip}});
-    farm.horseFittings.push_back([atHorse](Object& horse) { AddPoint(horse.AddChild("MenuPoint"), atHorse, 20, 7.5f); });
+    farm.horseFittings.push_back(
+        [atHorse](Object& horse) { AddPoint(horse.AddChild("MenuPoint"), atHorse, 20, 7.5f); });
 }
 
 }  // namespace Kestrune

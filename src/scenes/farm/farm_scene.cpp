@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "scenes/cast/rider_templates.h"
 #include "scenes/farm/farm_landscape.h"
+#include "scenes/farm/farm_life.h"
 #include "scenes/overlays/message_boxes.h"
 #include "scenes/overlays/tips.h"
 #include "world/look/world_custom_char.h"
@@ -64,7 +65,7 @@ void BuildFarmScene() {
     AddFarmCameras(farm);
     AddFarmRider(farm);
     AddFarmStrollers(farm);
-    // HOOK life: points, panels, pets; and the name of the tip list below
+    AddFarmLife(farm);
     AddFarmHorse(farm);
     AddTips("");
     AddWorldMessageBox();

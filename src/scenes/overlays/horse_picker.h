@@ -6,7 +6,8 @@ namespace Kestrune {
 
 class WUI_PickHorse;
 
-/// The horse picker, closed, on a canvas of its own and with a photo rig of its own. Open it with `WUI_PickHorse::Show`.
+/// The horse picker, closed, on a canvas of its own and with a photo rig of its own. Open it with
+/// `WUI_PickHorse::Show`.
 WUI_PickHorse& AddHorsePicker(std::string_view titleKey = "pickers.chooseHorse");
 
 }  // namespace Kestrune

@@ -27,13 +27,6 @@ Object& TakeAny(Points& points) {
     return point;
 }
 
-WorldHorseControl* ControlOf(const Horse& horse, const HorseControls& controls) {
-    for (WorldHorseControl* control : controls) {
-        if (control->horse() && control->horse()->id == horse.id) return control;
-    }
-    return nullptr;
-}
-
 WorldHorseControl& CopyOf(WorldHorseControl& original) {
     Object& copy = original.object().Clone();
     if (const Vec3 scale = copy.localScale(); scale.x < 0) copy.SetLocalScale({-scale.x, scale.y, scale.z});
@@ -137,6 +130,13 @@ void SnapToGorund(Object& aObject) {
 
 void SetTransformY(Object& aObject, float aY) {
     aObject.SetPosition(Flat(aObject.position()) + kUp * aY);
+}
+
+WorldHorseControl* ControlOf(const Horse& horse, const HorseControls& controls) {
+    for (WorldHorseControl* control : controls) {
+        if (control->horse() && control->horse()->id == horse.id) return control;
+    }
+    return nullptr;
 }
 
 WorldHorseControl* AssumeHorseControl(HorsePtr aHorse, VirtualCamera* aCam, HorseControls& aAiList) {

@@ -48,6 +48,8 @@ void SetTransformY(Object& aObject, float aY);
 
 // Handing one between the player and itself.
 
+/// Null when none of them carries the horse.
+WorldHorseControl* ControlOf(const Horse& horse, const HorseControls& controls);
 /// Without `aHorse` an adult is drawn. Null when no controller of the list carries the horse.
 WorldHorseControl* AssumeHorseControl(std::shared_ptr<Horse> aHorse, VirtualCamera* aCam, HorseControls& aAiList);
 void AssumeWHCControl(WorldHorseControl& aWHC, VirtualCamera* aCam, HorseControls& aAiList);

@@ -1,6 +1,5 @@
 #include "world/points/world_action_point.h"
 
-#include "competitions/jumping/events_manager.h"
 #include "competitions/jumping/match_manager.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -25,14 +24,6 @@ namespace {
 constexpr float kStepShare = 0.9f;  // of the action's time, after which it takes effect
 constexpr float kFinalTipSeconds = 9;
 constexpr int kTakeOverPriority = 10;
-
-void GoToTraining(const HorsePtr& horse) {
-    MatchManager& match = MatchManager::instance();
-    match.horsePlayerSelected = horse;
-    match.currentEvent = EventsManager::instance().eventTrain;
-    match.InitializeCurrentEvent(horse);
-    Scene::Load(match.currentEvent->sceneName);
-}
 
 void GoToEvents(const HorsePtr& horse) {
     MatchManager::instance().horsePlayerSelected = horse;
@@ -120,7 +111,7 @@ void WorldActionPoint::HorseArive(WorldHorseControl& aHorseControl) {
     SetActive(_btnCancel, true);
 
     switch (horseActionAnim) {
-        case EHorseActionAnim::goTrain: return GoToTraining(aHorseControl.horse());
+        case EHorseActionAnim::goTrain: return MatchManager::instance().StartTraining(aHorseControl.horse());
         case EHorseActionAnim::goEvent: return GoToEvents(aHorseControl.horse());
         case EHorseActionAnim::feed:
             if (pickFeed) WUI_PickFeed::Show(pickFeed);

@@ -96,7 +96,8 @@ void UICanvasManager::SetupOptions() {
         option.SetCanvasActive(option.initial);
         if (option.initial) _selectedCanvasOption = &option;
         option.SetPriorityOrginal();
-        BindButton(option.btnActivator, *this, ESoundClipType::button1, [this, &option] { SelectCanvasOption(option); });
+        BindButton(option.btnActivator, *this, ESoundClipType::button1,
+                   [this, &option] { SelectCanvasOption(option); });
         if (!option.btnReturn) continue;
         option.btnReturn->onClick.Add(this, [this] {
             PlayWorldSound(ESoundClipType::buttonCancel);
