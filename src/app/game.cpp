@@ -39,7 +39,6 @@ void Open(std::string_view scene) {
 /// Goes through the login and the loading of the player's data, as a player who enters at once would.
 void RunStartUp() {
     constexpr int kMostFrames = 10;
-    if (!Scene::Exists("R7 Scene_LoadData")) return;
     Frame::Run(Time::kFixedStep);
     Open("R7 Scene_LoadData");
     for (int i = 0; i < kMostFrames && Scene::name() != kSceneAfterStartUp; ++i) Frame::Run(Time::kFixedStep);
@@ -62,7 +61,7 @@ Game::Game(const GameOptions& options) {
     Http::SetDevice(MakeCurlHttpDevice());
     StartServices();
     Stage::Get().RunStarts();
-    if (Scene::Exists(kFirstScene)) Open(kFirstScene);
+    Open(kFirstScene);
     if (!options.scene.empty()) OpenAfterStartUp(options.scene);
 }
 

@@ -19,16 +19,6 @@ DriverOptions InTestFolder(DriverOptions options) {
     return options;
 }
 
-std::string ScreenContents() {
-    std::string contents = fmt::format("In \"{}\":", Scene::name());
-    for (const WidgetView& view : UiSystem::Describe()) {
-        const bool blocked = view.kind != "text" && !view.hit;
-        contents +=
-            fmt::format("\n  {} {} \"{}\"{}", view.kind, view.object->path(), view.text, blocked ? " (blocked)" : "");
-    }
-    return contents;
-}
-
 }  // namespace
 
 Player::Player(DriverOptions options) : Driver(InTestFolder(std::move(options))) {}
@@ -51,6 +41,16 @@ bool Player::CanTap(std::string_view name) {
 bool Player::SeesText(std::string_view part) {
     return std::ranges::any_of(UiSystem::Describe(),
                                [part](const WidgetView& view) { return Strings::Contains(view.text, part); });
+}
+
+std::string Player::ScreenContents() {
+    std::string contents = fmt::format("In \"{}\":", Scene::name());
+    for (const WidgetView& view : UiSystem::Describe()) {
+        const bool blocked = view.kind != "text" && !view.hit;
+        contents +=
+            fmt::format("\n  {} {} \"{}\"{}", view.kind, view.object->path(), view.text, blocked ? " (blocked)" : "");
+    }
+    return contents;
 }
 
 Vec2 Player::CentreOf(const WidgetView& widget) {

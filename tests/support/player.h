@@ -25,6 +25,8 @@ public:
     static bool CanTap(std::string_view name);
     /// Whether any text on the screen contains `part`.
     static bool SeesText(std::string_view part);
+    /// Every widget, a line each, for the message of a failure.
+    static std::string ScreenContents();
     /// In the driver's points.
     static Vec2 CentreOf(const WidgetView& widget);
 

@@ -65,6 +65,11 @@ const std::vector<std::string>& LoggedLines() {
     return lines;
 }
 
+int Effort() {
+    const char* effort = std::getenv("KESTRUNE_EFFORT");
+    return Strings::ToInt(effort ? effort : "").value_or(1);
+}
+
 void RunFrames(int count, int fps) {
     for (int i = 0; i < count; ++i) Frame::Run(1.0 / fps);
 }

@@ -17,6 +17,9 @@ void ExpectError(std::string part);
 /// Every line logged so far.
 const std::vector<std::string>& LoggedLines();
 
+/// How many times longer than usual the endurance tests run: KESTRUNE_EFFORT, or 1.
+int Effort();
+
 /// Runs frames of the engine alone, for tests that build their own objects.
 void RunFrames(int count, int fps = 60);
 void RunSeconds(float seconds, int fps = 60);
