@@ -29,6 +29,9 @@ void HorseAnimHelper::Start() {
 void HorseAnimHelper::Setup() {
     _isJumping = false;
     _speed = 0;
+    if (!_anmtr) return;
+    _anmtr->ResetTrigger("Ajump");
+    _anmtr->Play("Base.idle");
 }
 
 bool HorseAnimHelper::CanJump() const {

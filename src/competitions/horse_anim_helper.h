@@ -24,7 +24,7 @@ public:
     /// True on the ground, and late enough in a jump to go straight into the next.
     bool CanJump() const;
     void SetJump();
-    /// Forgets the gait and the jump.
+    /// Forgets the gait and the jump, and stands still at once.
     void Setup();
     /// Degrees, positive when the way lies to the left.
     void SetAngleFromWayPoint(float degrees) { _angleFromWayPoint = degrees; }
