@@ -47,10 +47,10 @@ class Gait:
 
         # The foot trails a little after it leaves the ground, and is drawn back just before it lands.
         travel = landing.fetlock[2] - leaving.fetlock[2]
-        follow_through = 0.2 + 1.0 * (1 - self.grounded) ** 2
+        follow_through = 0.2 + (1.0 if fore else 0.7) * (1 - self.grounded) ** 2
         z = leaving.fetlock[2] + travel * (smoothstep(0, 1, t) - follow_through * t * (1 - t) * (1 - 2 * t))
         arc = (keyed(t, (0, 0), (0.16, 0.62), (0.42, 1), (0.72, 0.72), (0.9, 0.26), (1, 0)) * self.fore_lift if fore
-               else keyed(t, (0, 0), (0.28, 1), (0.62, 0.62), (0.86, 0.3), (1, 0)) * self.hind_lift)
+               else keyed(t, (0, 0), (0.16, 0.55), (0.42, 1), (0.68, 0.7), (0.87, 0.3), (1, 0)) * self.hind_lift)
         y = lerp(leaving.fetlock[1], landing.fetlock[1], smoothstep(0.3, 1, t)) + arc
         flick = self.flick * (1 if fore else 0.78)
         hoof = keyed(t, (0, leaving.hoof), (0.28, flick), (0.58, 0.62 * flick), (0.88, -0.1 * flick), (1, 0))
@@ -63,7 +63,11 @@ class Gait:
         travel = self.stride * self.grounded
         middle = -0.06 if leg[1] == "F" else 0.07
         heel = (38 + 16 * (1 - self.grounded)) * np.clip((t - 0.68) / 0.32, 0, 1) ** 2
-        return planted(leg, middle + travel * (0.5 - t), 0.035, heel, self.spring * np.sin(np.pi * t) - 22 * t * t * (1 - heel / 70))
+        sink = self.spring * np.sin(np.pi * t) - 22 * t * t * (1 - heel / 70)
+        # The faster the gait, the farther outside the forefeet the hind feet pass.
+        spread = np.interp(self.stride, (1.7, 4.1), (0, 1))
+        inward = lerp(0.035, 0.06 if leg[1] == "F" else -0.045, spread)
+        return planted(leg, middle + travel * (0.5 - t), inward, heel, sink)
 
 
 def flowing(stance, phase, lift, bounce, sway, wind, times=1):
@@ -108,4 +112,4 @@ def _galloping(p):
 WALK = Gait(1.1, 1.70, {"LH": 0, "LF": 0.25, "RH": 0.5, "RF": 0.75}, 0.62, 0.075, 0.06, 8, 72, 2, _walking)
 TROT = Gait(0.68, 2.70, {"LH": 0, "RF": 0, "RH": 0.5, "LF": 0.5}, 0.40, 0.27, 0.17, 22, 112, 5, _trotting)
 CANTER = Gait(0.56, 4.10, {"LH": 0, "RH": 0.24, "LF": 0.24, "RF": 0.48}, 0.30, 0.36, 0.24, 26, 122, 9, _cantering)
-GALLOP = Gait(0.46, 6.60, {"LH": 0, "RH": 0.14, "LF": 0.31, "RF": 0.47}, 0.20, 0.44, 0.34, 32, 135, 12, _galloping)
+GALLOP = Gait(0.46, 6.60, {"LH": 0, "RH": 0.14, "LF": 0.31, "RF": 0.47}, 0.20, 0.44, 0.31, 32, 135, 12, _galloping)

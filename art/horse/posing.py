@@ -11,7 +11,7 @@ from .skeleton import (BIT_RING, EYE_TURN, FORELEG, HIND_LEG, MANE, NECK, PARENT
 
 LEGS = ("LH", "RH", "LF", "RF")
 UPRIGHT_HAND = vec(0.085, 1.84, 0.46)
-FORWARD_HAND = vec(0.105, 1.90, 0.70)
+FORWARD_HAND = vec(0.115, 1.93, 0.69)
 LEADING_HAND = vec(0.40, 1.22, 1.02)
 
 
@@ -146,7 +146,7 @@ class Pose:
         if stance.reins == "led":
             return LEADING_HAND + vec(0, 0.5 * stance.shift[1], 0.012 * sign)
         if stance.reins == "loose":
-            return self.carry("spine3", vec(0.012, 1.715, 0.47) * side)
+            return self.carry("spine3", vec(0.07, 1.745, 0.46) * side)
         upright = self.carry("spine2", UPRIGHT_HAND * side + vec(0, 0, 0.003 * np.clip(stance.neck, -10, 20)))
         forward = FORWARD_HAND * side
         return lerp(upright, lerp(self.carry("spine3", forward), self.carry("neck", forward), 0.5), stance.forward_seat)
@@ -189,7 +189,7 @@ class Pose:
         for side, sign in SIDES:
             for joint, lift, slope in zip(MANE, s.mane, (42, 33, 10)):
                 crest = rotation(-slope)
-                self._set(f"{joint}.{side}", crest @ rotation(1.15 * lift, 0, 0.55 * lift * sign) @ crest.T)
+                self._set(f"{joint}.{side}", crest @ rotation(0.7 * lift, 0, 0.75 * lift * sign) @ crest.T)
         for joint, lift, sway in zip(TAIL, s.tail_lift, s.tail_sway):
             self._set(joint)
             hanging = rotation(roll=sway) if joint != TAIL[0] else rotation(yaw=-sway)
@@ -222,7 +222,7 @@ class Pose:
             under_chin = self.carry("head", BIT_RING * mirror + vec(0, -0.09, -0.04))
             path = [bit, under_chin, lerp(under_chin, hand, 0.6) + vec(0, -0.11, 0), hand]
         elif self.stance.reins == "loose":
-            beside_neck = self.carry("neck", vec(0.175, 1.53, 0.74) * mirror)
+            beside_neck = self.carry("neck", vec(0.21, 1.54, 0.72) * mirror)
             path = [bit, lerp(bit, beside_neck, 0.5) + vec(0.02 * sign, -0.11, 0), beside_neck, hand]
         else:
             middle = lerp(bit, hand, 0.6) + vec(0, -0.03, 0)

@@ -15,8 +15,8 @@ from .posing import Pose
 from .skeleton import SEAT, SIDES
 
 HANDLER_PLACE = vec(0.72, 0, 0.72)  # leading: faces the way the horse does, the reins in the right hand
-GROOM_PLACE = vec(0.80, 0, 0.10)  # grooming and washing: faces the horse's left side
-GROOMED_SPOT = vec(0.29, 1.30, 0.05)  # on the coat, in the middle of the brush stroke
+GROOM_PLACE = vec(0.76, 0, 0.58)  # grooming and washing: faces the horse's left side
+GROOMED_SPOT = vec(0.225, 1.27, 0.58)  # the middle of the brush stroke: on the shoulder, clear of the saddle
 
 # (height, half width) of the saddled horse under the rider's leg
 BARREL = [(1.645, 0.0), (1.62, 0.10), (1.55, 0.17), (1.45, 0.235), (1.35, 0.28), (1.25, 0.305), (1.12, 0.30),

@@ -155,6 +155,6 @@ class Saddler:
             parts.append(rein.having(weights=sum(np.outer(np.maximum(0, 1 - np.abs(along - i)), skin.rigid(joint))
                                                  for i, joint in enumerate(joints))))
         left, right = (f"{REIN[-1]}.{side}" for side, _ in SIDES)
-        bight = tube(np.linspace(REST[left], REST[right], 4) - np.outer((0, 0.045, 0.045, 0), Y), [(0.009, 0.004)], 3, Z)
+        bight = tube(np.linspace(REST[left], REST[right], 4) - np.outer((0, -0.012, -0.012, 0), Y), [(0.009, 0.004)], 3, Z)
         share = np.clip((REST[left][0] - bight.points[:, 0]) / (2 * REST[left][0]), 0, 1)
         return join([*parts, bight.having(weights=skin.mix(skin.rigid(left), skin.rigid(right), share))])

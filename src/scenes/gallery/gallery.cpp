@@ -53,12 +53,12 @@ void BuildWholeCast() {
 
 /// Two staggered rows, seen from a little above.
 void AddRows(const std::vector<Exhibit>& exhibits, float yaw) {
-    AddCamera({1, 34, -90}, {1, 3.4f, 1}, 15.5f);
+    AddCamera({1, 40, -90}, {1, 3.8f, 1}, 13);
     Field().Finish();
     const float middle = (std::ssize(exhibits) - 1) / 2.f;
     for (int i = 0; i < std::ssize(exhibits); ++i) {
         const bool behind = i % 2 == 0;
-        AddExhibit(exhibits[i], {(i - middle) * 6.4f, 0, behind ? 14.f : -9.f}, yaw);
+        AddExhibit(exhibits[i], {(i - middle) * 6.4f - (exhibits.size() % 2 ? 0 : 1), 0, behind ? 14.f : -9.f}, yaw);
     }
 }
 
@@ -83,11 +83,11 @@ void BuildFoal() {
 }
 
 void BuildCare() {
-    AddCamera({-1, 16, -80}, {-1, 4, 0}, 11);
+    AddCamera({-1, 16, -80}, {-1, 4, 0}, 10);
     Field().Finish();
     SetParameter(AddExhibit({.coat = 2}, {-26, 0, 0}, 265), "idleAlt", true);
     SetParameter(AddExhibit({.coat = 6, .saddle = 6}, {-13, 0, 0}, 265), "Feed", true);
-    SetParameter(AddExhibit({.coat = 3, .rider = 1}, {0, 0, 0}, 255), "Groom", true);
+    SetParameter(AddExhibit({.coat = 3, .saddle = 4, .rider = 1}, {0, 0, 0}, 255), "Groom", true);
     SetParameter(AddExhibit({.coat = 8, .rider = 2}, {13, 0, 0}, 255), "Clean", true);
     Object& led = AddExhibit({.coat = 9, .saddle = 3, .rider = 1}, {26, 0, 0}, 255);
     SetParameter(led, "Pull", true);
@@ -97,7 +97,7 @@ void BuildCare() {
 /// Eight moments of a clip, from the side.
 void BuildStrip(const Exhibit& exhibit, std::string_view state, float speed) {
     constexpr int kMoments = 8;
-    AddCamera({0, 14, -230}, {0, 7, 0}, 4.3f);
+    AddCamera({0, 14, -230}, {0, 7, 0}, 4.5f);
     Landscape(Terrain({{-500, -400}, {1000, 900}})).Finish();
     for (int i = 0; i < kMoments; ++i) {
         Object& moment = AddExhibit(exhibit, {14.2f * (i - (kMoments - 1) / 2.f), 0, 0}, 90);
