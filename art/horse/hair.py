@@ -5,7 +5,7 @@ from scipy import ndimage
 
 from common.mesh import join, sheet, tube
 from common.raster import to_image
-from common.space import X, Y, Z, keyed, lerp, smoothstep, spline, unit, vec
+from common.space import X, Y, Z, keyed, lerp, smoothstep, spline, unit
 
 from . import anatomy, skin
 from .skeleton import HEAD_ALONG, HEAD_OUT, MANE, SIDES, TAIL, on_head

@@ -146,7 +146,7 @@ class Pose:
         if stance.reins == "led":
             return LEADING_HAND + vec(0, 0.5 * stance.shift[1], 0.012 * sign)
         if stance.reins == "loose":
-            return self.carry("spine3", vec(0.07, 1.745, 0.46) * side)
+            return self.carry("spine3", vec(0.07, 1.765, 0.425) * side)
         upright = self.carry("spine2", UPRIGHT_HAND * side + vec(0, 0, 0.003 * np.clip(stance.neck, -10, 20)))
         forward = FORWARD_HAND * side
         return lerp(upright, lerp(self.carry("spine3", forward), self.carry("neck", forward), 0.5), stance.forward_seat)
