@@ -10,15 +10,15 @@ namespace Kestrune {
 
 enum class Shading {
     lit,
-    unlit,   ///< Its own colour, whatever the light.
+    unlit,  ///< Its own colour, whatever the light.
     /// Grass of the vertex colour. The main texture is a map: red lays earth bare, green makes that sand and blue
     /// cobbles, and alpha shades it all about a neutral half. `detailTexture` has the three patterns, in that order.
     ground,
     /// Lit cards that each show one cell of a sheet of 8 by 4, and stir in the wind. A card in the model's x-y plane
     /// whose vertex alpha is below 1 turns to face the view; that alpha is its half width as a share of 32 units.
     foliage,
-    water,   ///< Ripples that mirror the sky over `color`; vertex alpha fades a blended one at the shore.
-    sky,     ///< The camera's own backdrop.
+    water,  ///< Ripples that mirror the sky over `color`; vertex alpha fades a blended one at the shore.
+    sky,    ///< The camera's own backdrop.
 };
 
 enum class Alpha {

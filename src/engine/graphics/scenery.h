@@ -48,6 +48,7 @@ public:
     void Place(const PropPtr& prop, const Mat4& matrix = Mat4(1), Color tint = kWhite);
 
     const std::map<std::pair<int, int>, Cell>& cells() const { return _cells; }
+    const std::vector<PropPtr>& props() const { return _props; }
     /// Rises whenever any scenery appears or goes.
     static int revision() { return _revision; }
 

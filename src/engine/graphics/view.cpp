@@ -28,6 +28,13 @@ const MeshPtr& MeshAt(const Thing& thing, float distance) {
     return thing.meshes[std::min(level, thing.meshes.size() - 1)];
 }
 
+Material MaterialOf(const ParticleSystem& system) {
+    return {.mainTexture = system.texture ? system.texture : Stock::Puff(),
+            .color = system.color,
+            .shading = Shading::unlit,
+            .alpha = Alpha::blend};
+}
+
 /// Walks the scene for what lies inside a volume.
 class Gatherer {
 public:
@@ -158,10 +165,7 @@ private:
     }
 
     void Add(const ParticleSystem& system) {
-        const Material material[] = {{.mainTexture = system.texture ? system.texture : Stock::Puff(),
-                                      .color = system.color,
-                                      .shading = Shading::unlit,
-                                      .alpha = Alpha::blend}};
+        const Material material[] = {MaterialOf(system)};
         const Quat facing = _camera.object().rotation();
         for (const ParticleSystem::Particle& particle : system.particles()) {
             const float size = Lerp(system.startSize, system.endSize, particle.age) * particle.size;
@@ -202,6 +206,33 @@ View View::Of(const Camera& camera) {
             .background = camera.background,
             .time = Time::time(),
             .draws = std::move(gatherer).Finish()};
+}
+
+std::vector<Draw> SamplesOfScene() {
+    const MatrixRows collapsed[] = {MatrixRows(0)};
+    DrawList list;
+    const auto add = [&](std::span<const MeshPtr> meshes, std::span<const Material> materials) {
+        for (const MeshPtr& mesh : meshes) {
+            const auto joints = std::span(collapsed).first(mesh->influences.empty() ? 0 : 1);
+            list.Add(mesh, materials,
+                     {.matrix = Mat4(0), .bounds = mesh->bounds, .distance = kInfinity, .joints = joints});
+        }
+    };
+    for (const Renderer* renderer : ActiveList<Renderer>::all()) add(renderer->meshes, renderer->materials);
+    for (const ParticleSystem* system : ActiveList<ParticleSystem>::all()) {
+        const Material material[] = {MaterialOf(*system)};
+        add({&Stock::Card(), 1}, material);
+    }
+    for (const Scenery* scenery : ActiveList<Scenery>::all()) {
+        for (const PropPtr& prop : scenery->props()) add(prop->meshes, prop->materials);
+    }
+
+    std::vector<Draw> samples = std::move(list).Finish();
+    for (Draw& sample : samples) {
+        sample.part.indexCount = 3;
+        if (!sample.joints.empty()) sample.joints.resize(SkinnedRenderer::kMaxJoints, collapsed[0]);
+    }
+    return samples;
 }
 
 std::vector<Draw> MovingShadowCasters(const Camera& camera, const Frustum& volume) {

@@ -23,6 +23,8 @@ struct View {
     std::vector<Draw> draws;
 };
 
+/// A draw that shows nothing for every mesh and material now in the scene, seen or not.
+std::vector<Draw> SamplesOfScene();
 /// The renderers that cast a shadow inside `volume`, at the detail at which `camera` sees them.
 std::vector<Draw> MovingShadowCasters(const Camera& camera, const Frustum& volume);
 /// The scenery that casts a shadow inside `volume`, at its finest.

@@ -45,28 +45,53 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-/// Where the scene is drawn when its edges are smoothed.
-struct MultisampledScreen {
-    explicit MultisampledScreen(glm::ivec2 pixels) : size(pixels) {
-        // It can only be resolved into a window of its own format.
+enum class Smoothing { none, filter, multisample };
+
+/// Where the scene is drawn when its edges are to be smoothed.
+class SmoothedScreen {
+public:
+    SmoothedScreen(Smoothing how, glm::ivec2 size) : _how(how), _size(size) {
+        // Samples can only be resolved into a window of their own format.
         GLint alphaBits = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        Attach(GL_COLOR_ATTACHMENT0, color, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, kSamples);
-        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, kSamples);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        Attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, how == Smoothing::multisample ? kSamples : 0);
+        if (how == Smoothing::multisample) {
+            Attach(GL_COLOR_ATTACHMENT0, _samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, kSamples);
+            return;
+        }
+        glActiveTexture(GL_TEXTURE0 + mainUnit);
+        glBindTexture(GL_TEXTURE_2D, _picture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
     }
 
-    void Resolve() const {
+    bool Suits(Smoothing how, glm::ivec2 size) const { return how == _how && size == _size; }
+    GLuint framebuffer() const { return _framebuffer; }
+
+    /// Leaves the window bound.
+    void ShowInWindow(Painter& painter) const {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (_how == Smoothing::multisample) {
+            glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            painter.PaintSmoothed(_picture, _size);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    glm::ivec2 size;
-    GlFramebuffer framebuffer;
-    GlRenderbuffer color;
-    GlRenderbuffer depth;
+private:
+    Smoothing _how;
+    glm::ivec2 _size;
+    GlFramebuffer _framebuffer;
+    GlRenderbuffer _depth;
+    GlRenderbuffer _samples;
+    GlTexture _picture;
 };
 
 class GlesRenderer final : public RenderDevice {
@@ -78,7 +103,7 @@ public:
 
     void DrawScreen(const Overlay& overlay) override {
         _painter.stats = {};
-        _painter.store.DropUnused();
+        _painter.store.BeginFrame();
         for (const Overlay::Batch& batch : overlay.batches) RefreshTarget(batch.texture);
 
         const glm::ivec2 size(Screen::width, Screen::height);
@@ -107,19 +132,45 @@ public:
 private:
     void DrawScene(const Camera& camera, glm::ivec2 size) {
         const View view = View::Of(camera);
+        const std::vector<Draw> samples = _camera.get() == &camera ? std::vector<Draw>() : SamplesOfScene();
+        if (!samples.empty()) ForgetOtherTextures(samples, view.draws);
+        _camera = &camera;
+
         for (const Draw& draw : view.draws) RefreshTarget(draw.material.mainTexture);
         PassUniforms pass = UniformsOf(view);
         if (!view.draws.empty()) _shadows.Update(camera, _painter, pass);
 
-        if (Quality::level < 3) {
-            _multisampled.reset();
-        } else if (!_multisampled || _multisampled->size != size) {
-            _multisampled.emplace(size);
-        }
-        Clear(_multisampled ? GLuint(_multisampled->framebuffer) : 0, size,
+        const Smoothing smoothing = ChooseSmoothing();
+        if (_smoothed && !_smoothed->Suits(smoothing, size)) _smoothed.reset();
+        if (!_smoothed && smoothing != Smoothing::none) _smoothed.emplace(smoothing, size);
+        Clear(_smoothed ? _smoothed->framebuffer() : 0, size,
               view.background.value_or(view.daylight.horizon).WithAlpha(1));
-        _painter.PaintSurfaces(pass, view.draws, [this](const Draw& draw) { return _shadows.On(draw); });
-        if (_multisampled) _multisampled->Resolve();
+
+        const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
+        if (!samples.empty()) {
+            // What a new scene may show later is uploaded and compiled now, or the game would stumble over it then.
+            const DrawStats before = _painter.stats;
+            _painter.PaintSurfaces(pass, size.y, samples, shadowsOn);
+            _painter.stats = before;
+        }
+        _painter.PaintSurfaces(pass, size.y, view.draws, shadowsOn);
+        if (_smoothed) _smoothed->ShowInWindow(_painter);
+    }
+
+    /// Multisampling looks best, but more than doubles a software renderer's work.
+    Smoothing ChooseSmoothing() const {
+        if (Quality::level <= 1) return Smoothing::none;
+        return Quality::level >= 3 && !_painter.software() ? Smoothing::multisample : Smoothing::filter;
+    }
+
+    void ForgetOtherTextures(std::span<const Draw> samples, std::span<const Draw> seen) {
+        std::set<const Texture*> wanted;
+        for (std::span<const Draw> draws : {samples, seen}) {
+            for (const Draw& draw : draws) {
+                wanted.insert({draw.material.mainTexture.get(), draw.material.detailTexture.get()});
+            }
+        }
+        _painter.store.KeepOnly(wanted);
     }
 
     /// Draws the view of a render target, when that is newer than its picture.
@@ -144,13 +195,14 @@ private:
         pass.toClip = Compose({}, {}, {1, -1, 1}) * pass.toClip;
         Clear(framebuffer, size, view.background.value_or(view.daylight.horizon));
         glFrontFace(GL_CCW);
-        _painter.PaintSurfaces(pass, view.draws);
+        _painter.PaintSurfaces(pass, texture->height(), view.draws);
         glFrontFace(GL_CW);
     }
 
     Painter _painter;
     SunShadows _shadows;
-    std::optional<MultisampledScreen> _multisampled;
+    Ref<const Camera> _camera;  ///< That of the last drawn frame; each scene has its own.
+    std::optional<SmoothedScreen> _smoothed;
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 namespace Kestrune::Gles {
 namespace {
 
+constexpr int kReducedWidth = 512;
+constexpr int kIdleFrames = 900;
+
 /// The next level of detail. Clear pixels lend it next to no colour, so cut-outs get no dark fringe.
 Pixels Halved(const Pixels& from) {
     Pixels to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
@@ -29,9 +32,10 @@ Pixels Halved(const Pixels& from) {
 }
 
 /// Into the bound texture. One that keeps changing is not worth its smaller levels.
-void Upload(const Texture& texture) {
+void Upload(const Texture& texture, GpuStore::Size size) {
     Pixels pixels = texture.Read();
     if (pixels.rgba.empty()) pixels = {1, 1, {0, 0, 0, 0}};
+    while (size == GpuStore::Size::reduced && pixels.width > kReducedWidth) pixels = Halved(pixels);
     int level = 0;
     for (;; ++level, pixels = Halved(pixels)) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -84,25 +88,39 @@ void GpuStore::Bind(const MeshPtr& mesh) {
     Feed(aWeights, 4, GL_FLOAT, false, sizeof(Influence), offsetof(Influence, weights));
 }
 
-void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling) {
+void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling, Size size) {
     if (!texture) return Bind(unit, _white, sampling);
-    Picture& picture = PictureOf(texture);
+    if (size == Size::reduced && texture->width() <= kReducedWidth) size = Size::whole;
+    Picture& picture = PictureOf(texture, size);
+    picture.lastUse = _frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, picture.name);
     glBindSampler(unit, _samplers[int(sampling)]);
-    if (!texture->view() && std::exchange(picture.revision, texture->revision()) != texture->revision())
-        Upload(*texture);
+    if (texture->view() || picture.revision == texture->revision()) return;
+    Upload(*texture, size);
+    picture.revision = texture->revision();
 }
 
-GpuStore::Picture& GpuStore::PictureOf(const std::shared_ptr<const Texture>& texture) {
+GpuStore::Picture& GpuStore::PictureOf(const std::shared_ptr<const Texture>& texture, Size size) {
     bool fresh = false;
-    return EntryOf(_pictures, texture, fresh);
+    return EntryOf(size == Size::whole ? _pictures : _reduced, texture, fresh);
 }
 
-void GpuStore::DropUnused() {
+void GpuStore::BeginFrame() {
+    ++_frame;
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_shapes, gone);
-    std::erase_if(_pictures, gone);
+    std::erase_if(_reduced, gone);
+    std::erase_if(_pictures, [&](const auto& entry) {
+        return gone(entry) || (_frame - entry.second.lastUse > kIdleFrames && _reduced.contains(entry.first));
+    });
+}
+
+void GpuStore::KeepOnly(const std::set<const Texture*>& wanted) {
+    for (auto* pictures : {&_pictures, &_reduced}) {
+        std::erase_if(*pictures,
+                      [&](const auto& entry) { return entry.second.revision <= 0 && !wanted.contains(entry.first); });
+    }
 }
 
 }  // namespace Kestrune::Gles

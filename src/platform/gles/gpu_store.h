@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "engine/graphics/mesh.h"
@@ -18,9 +19,13 @@ public:
         widget,   ///< Stops at the edges.
     };
 
+    /// A reduced texture is at most 512 pixels wide.
+    enum class Size { whole, reduced };
+
     struct Picture {
         std::weak_ptr<const Texture> source;
         int revision = -1;
+        int lastUse = 0;  ///< A frame.
         GlTexture name;
     };
 
@@ -29,11 +34,15 @@ public:
     /// Binds the mesh's vertex array.
     void Bind(const MeshPtr& mesh);
     /// None binds white.
-    void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
+    void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling,
+              Size size = Size::whole);
     /// The copy as it stands, for drawing into a render target.
-    Picture& PictureOf(const std::shared_ptr<const Texture>& texture);
+    Picture& PictureOf(const std::shared_ptr<const Texture>& texture, Size size = Size::whole);
 
-    void DropUnused();
+    /// Drops the copies of what is gone, and whole textures for which their reduced copies have long been enough.
+    void BeginFrame();
+    /// Drops the copies of all unchanging textures but these, as models keep theirs alive from scene to scene.
+    void KeepOnly(const std::set<const Texture*>& wanted);
 
 private:
     struct Shape {
@@ -46,6 +55,8 @@ private:
 
     std::unordered_map<const Mesh*, Shape> _shapes;
     std::unordered_map<const Texture*, Picture> _pictures;
+    std::unordered_map<const Texture*, Picture> _reduced;
+    int _frame = 0;
     GlSampler _samplers[3];
     std::shared_ptr<const Texture> _white;
 };

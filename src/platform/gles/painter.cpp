@@ -11,6 +11,15 @@ namespace {
 
 using Sampling = GpuStore::Sampling;
 
+/// A software renderer shades vertices on this thread and pixels on others, which only begin at a flush.
+constexpr int kTrianglesBetweenFlushes = 10000;
+constexpr float kCloseUpPixelsPerUnit = 60;
+
+/// A herd's coats would fill the memory, so below high detail only a figure seen close up has its whole texture.
+GpuStore::Size SizeFor(const Draw& draw, bool closeUp) {
+    return draw.joints.empty() || closeUp || Quality::level >= 3 ? GpuStore::Size::whole : GpuStore::Size::reduced;
+}
+
 unsigned ShapeFeatures(const Draw& draw) {
     return (draw.joints.empty() ? 0u : skinned) | (draw.material.alpha == Alpha::cutout ? cutout : 0u) |
            (draw.material.shading == Shading::foliage ? foliage : 0u);
@@ -33,9 +42,18 @@ void EnableBlending(bool on) {
 
 }  // namespace
 
-void Painter::PaintSurfaces(const PassUniforms& pass, std::span<const Draw> draws, const ShadowsOn& shadowsOn) {
+Painter::Painter() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+void Painter::PaintSurfaces(const PassUniforms& pass, int height, std::span<const Draw> draws,
+                            const ShadowsOn& shadowsOn) {
     Begin(pass, draws);
-    const Sampling sampling = Quality::level >= 3 ? Sampling::smooth : Sampling::surface;
+    const bool high = Quality::level >= 3;
+    const float zoom = Length(Vec3(glm::transpose(pass.toClip)[1]));
+    const float closeUp = zoom * float(height) / 2 / kCloseUpPixelsPerUnit;
+    int flushedAt = stats.triangles;
     std::size_t firstInstance = 0;
     for (const Draw& draw : draws) {
         const Material& material = draw.material;
@@ -44,10 +62,16 @@ void Painter::PaintSurfaces(const PassUniforms& pass, std::span<const Draw> draw
         if (shadowsOn && !sky && !(features & unlit)) features |= shadowsOn(draw);
 
         EnableBlending(features & blend);
-        store.Bind(mainUnit, material.mainTexture, sky ? Sampling::surface : sampling);
+        store.Bind(mainUnit, material.mainTexture, high && !_software ? Sampling::smooth : Sampling::surface,
+                   SizeFor(draw, draw.distance < closeUp));
         if (features & ground) store.Bind(detailUnit, material.detailTexture, Sampling::smooth);
         Submit(draw, sky ? Shader::sky : Shader::surface, features, firstInstance);
         firstInstance += draw.instances.size();
+
+        if (_software && stats.triangles - flushedAt > kTrianglesBetweenFlushes) {
+            glFlush();
+            flushedAt = stats.triangles;
+        }
     }
     EnableBlending(false);
 }
@@ -56,7 +80,9 @@ void Painter::PaintCasters(const PassUniforms& pass, std::span<const Draw> draws
     Begin(pass, draws);
     std::size_t firstInstance = 0;
     for (const Draw& draw : draws) {
-        if (draw.material.alpha == Alpha::cutout) store.Bind(mainUnit, draw.material.mainTexture, Sampling::surface);
+        if (draw.material.alpha == Alpha::cutout) {
+            store.Bind(mainUnit, draw.material.mainTexture, Sampling::surface, SizeFor(draw, false));
+        }
         if (draw.material.alpha != Alpha::blend) Submit(draw, Shader::caster, ShapeFeatures(draw), firstInstance);
         firstInstance += draw.instances.size();
     }
@@ -91,6 +117,20 @@ void Painter::Submit(const Draw& draw, Shader shader, unsigned features, std::si
                             Offset(draw.part.firstIndex * sizeof(GLuint)), GLsizei(draw.instances.size()));
     ++stats.drawCalls;
     stats.triangles += int(draw.part.indexCount / 3 * draw.instances.size());
+}
+
+void Painter::PaintSmoothed(GLuint texture, Vec2 screenSize) {
+    _programs.BeginPass({.texel = Vec4(1.f / screenSize, 0, 0)});
+    _programs.Use(Shader::smoothing);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0 + mainUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(mainUnit, 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
 }
 
 void Painter::PaintOverlay(const Overlay& overlay, Vec2 screenSize) {

@@ -15,9 +15,18 @@ public:
     /// The shadow features that a draw needs.
     using ShadowsOn = std::function<unsigned(const Draw&)>;
 
-    void PaintSurfaces(const PassUniforms& pass, std::span<const Draw> draws, const ShadowsOn& shadowsOn = {});
+    Painter();
+
+    /// Whether the processor does the drawing, for want of a graphics card.
+    bool software() const { return _software; }
+
+    /// `height` is that of the view, in pixels.
+    void PaintSurfaces(const PassUniforms& pass, int height, std::span<const Draw> draws,
+                       const ShadowsOn& shadowsOn = {});
     /// Depth alone.
     void PaintCasters(const PassUniforms& pass, std::span<const Draw> draws);
+    /// Copies a picture of the whole screen, smoothing its edges.
+    void PaintSmoothed(GLuint texture, Vec2 screenSize);
     void PaintOverlay(const Overlay& overlay, Vec2 screenSize);
 
     GpuStore store;
@@ -27,6 +36,7 @@ private:
     void Begin(const PassUniforms& pass, std::span<const Draw> draws);
     void Submit(const Draw& draw, Shader shader, unsigned features, std::size_t firstInstance);
 
+    bool _software = false;
     Programs _programs;
     GlBuffer _instances;
     GlVertexArray _overlayArray;

@@ -15,10 +15,12 @@ constexpr const char* kMacros[] = {"SKINNED", "CUTOUT",        "BLEND",         
 
 std::pair<std::string, std::string> Sources(Shader shader) {
     const std::string placing = Source::kPlacing;
+    const std::string shadows = Source::kShadows;
     switch (shader) {
-        case Shader::surface: return {placing + Source::kSurfaceVertex, Source::kSurfaceFragment};
+        case Shader::surface: return {placing + shadows + Source::kSurfaceVertex, shadows + Source::kSurfaceFragment};
         case Shader::caster: return {placing + Source::kCasterVertex, Source::kCasterFragment};
         case Shader::sky: return {placing + Source::kSkyVertex, Source::kSkyFragment};
+        case Shader::smoothing: return {Source::kSmoothingVertex, Source::kSmoothingFragment};
         case Shader::overlay: break;
     }
     return {Source::kOverlayVertex, Source::kOverlayFragment};

@@ -12,7 +12,7 @@ namespace Kestrune::Gles {
 enum Attribute : GLuint { aPosition, aNormal, aUv, aColor, aJoints, aWeights, aTint, aMatrix };
 enum TextureUnit : GLuint { mainUnit, detailUnit, stillShadowUnit, movingShadowUnit };
 
-enum class Shader { surface, caster, sky, overlay };
+enum class Shader { surface, caster, sky, smoothing, overlay };
 
 /// What a variant of a shader does; a set of them is their sum.
 enum Feature : unsigned {

@@ -23,7 +23,7 @@ layout(std140) uniform Pass {
     vec4 uHorizon;
     vec4 uStillMap;     // The centre in shadow space, one over the map's side, one over its reach squared.
     vec4 uMovingMap;
-    vec4 uTexel;        // Of the two maps.
+    vec4 uTexel;        // Of the two maps, or of the screen while it is smoothed.
 };
 
 vec3 SkyColor(vec3 way) {
@@ -83,11 +83,46 @@ vec3 Place(mat3x4 toWorld, out vec3 shaded) {
 }
 )";
 
+/// Before both stages of the surface shader.
+inline constexpr const char* kShadows = R"(
+uniform sampler2DShadow uStillShadows;
+uniform sampler2DShadow uMovingShadows;
+
+// Leaves lie many deep, and are small: their shadow is found for each vertex.
+#if defined(STILL_SHADOWS) && !defined(FOLIAGE)
+#define PIXEL_SHADOWS
+#endif
+
+float Lookup(sampler2DShadow shadows, vec4 map, vec3 place, vec2 uv, float texel) {
+#ifdef SOFT_SHADOWS
+    float lit = (texture(shadows, vec3(uv + vec2(0.75, 0.2) * texel, place.z)) +
+                 texture(shadows, vec3(uv + vec2(-0.55, 0.55) * texel, place.z)) +
+                 texture(shadows, vec3(uv + vec2(-0.2, -0.75) * texel, place.z))) / 3.0;
+#else
+    float lit = texture(shadows, vec3(uv, place.z));
+#endif
+    vec2 fromCentre = place.xy - map.xy;
+    return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * map.w * 3.0 - 2.0, 0.0, 1.0));
+}
+
+// How much of the sun reaches a place in shadow space.
+float Sunshine(vec3 place) {
+    float sunshine = 1.0;
+#ifdef STILL_SHADOWS
+    sunshine = Lookup(uStillShadows, uStillMap, place, place.xy * uStillMap.z, uTexel.x);
+#endif
+#ifdef MOVING_SHADOWS
+    sunshine *= Lookup(uMovingShadows, uMovingMap, place, (place.xy - uMovingMap.xy) * uMovingMap.z + 0.5, uTexel.y);
+#endif
+    return sunshine;
+}
+)";
+
 inline constexpr const char* kSurfaceVertex = R"(
 out vec4 vUvHazeAlpha;
-out vec3 vShade;  // The colour out of the sun,
-out vec3 vSun;    // and what the sun adds.
-#ifdef STILL_SHADOWS
+out vec3 vShade;
+#ifdef PIXEL_SHADOWS
+out vec3 vSun;  // What the sun adds where it reaches.
 out vec3 vShadow;
 #endif
 #if defined(SHEEN) || defined(WATER)
@@ -120,22 +155,30 @@ void main() {
     vUvHazeAlpha = vec4(aUv + uMaterial.xy, haze, color.a);
 
 #ifdef UNLIT
-    vShade = color.rgb;
-    vSun = vec3(0.0);
+    vec3 shade = color.rgb;
+    vec3 sunlit = vec3(0.0);
 #else
     vec3 normal = normalize(vec4(aNormal, 0.0) * toWorld);
     vec3 ambient = mix(uBounceLight.rgb * uBounceLight.rgb, uSkyLight * uSkyLight, 0.5 + 0.5 * normal.y);
     // What faces the viewer gets a little more, which keeps a shape round on its shaded side.
     ambient *= 1.0 + 0.55 * (1.0 - abs(normal.y)) * (abs(dot(normal, toEye)) / range - 0.35);
     float sun = max(dot(normal, uToSun) + 0.12, 0.0) * 0.93;
-    vShade = color.rgb * sqrt(ambient);
-    vSun = color.rgb * sqrt(ambient + uSunLight * uSunLight * sun) - vShade;
+    vec3 shade = color.rgb * sqrt(ambient);
+    vec3 sunlit = color.rgb * sqrt(ambient + uSunLight * uSunLight * sun) - shade;
 #endif
 
-#if defined(STILL_SHADOWS) && defined(GROUND)
-    vShadow = (uToShadow * vec4(position, 1.0)).xyz;
-#elif defined(STILL_SHADOWS)
-    vShadow = (uToShadow * vec4(shaded + normal * uShadowLift, 1.0)).xyz;
+#ifdef STILL_SHADOWS
+#ifndef GROUND
+    shaded += normal * uShadowLift;
+#endif
+    shaded = (uToShadow * vec4(shaded, 1.0)).xyz;
+#endif
+#ifdef PIXEL_SHADOWS
+    vShadow = shaded;
+    vSun = sunlit;
+    vShade = shade;
+#else
+    vShade = shade + sunlit * Sunshine(shaded);
 #endif
 #ifdef SHEEN
     vToEye = toEye / range;
@@ -153,14 +196,12 @@ void main() {
 inline constexpr const char* kSurfaceFragment = R"(
 uniform sampler2D uMain;
 uniform sampler2D uDetail;
-uniform sampler2DShadow uStillShadows;
-uniform sampler2DShadow uMovingShadows;
 uniform vec4 uMaterial;
 
 in vec4 vUvHazeAlpha;
 in vec3 vShade;
+#ifdef PIXEL_SHADOWS
 in vec3 vSun;
-#ifdef STILL_SHADOWS
 in vec3 vShadow;
 #endif
 #if defined(SHEEN) || defined(WATER)
@@ -174,32 +215,6 @@ in vec2 vDetailUv;
 in vec3 vGrass;
 #endif
 out vec4 oColor;
-
-#ifdef STILL_SHADOWS
-float Lookup(sampler2DShadow shadows, vec4 map, vec2 uv, float texel) {
-#ifdef SOFT_SHADOWS
-    float lit = 0.25 * (texture(shadows, vec3(uv + vec2(0.9, 0.35) * texel, vShadow.z)) +
-                        texture(shadows, vec3(uv + vec2(-0.35, 0.9) * texel, vShadow.z)) +
-                        texture(shadows, vec3(uv + vec2(-0.9, -0.35) * texel, vShadow.z)) +
-                        texture(shadows, vec3(uv + vec2(0.35, -0.9) * texel, vShadow.z)));
-#else
-    float lit = texture(shadows, vec3(uv, vShadow.z));
-#endif
-    vec2 fromCentre = vShadow.xy - map.xy;
-    return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * map.w * 3.0 - 2.0, 0.0, 1.0));
-}
-#endif
-
-float Sunshine() {
-    float sunshine = 1.0;
-#ifdef STILL_SHADOWS
-    sunshine = Lookup(uStillShadows, uStillMap, vShadow.xy * uStillMap.z, uTexel.x);
-#endif
-#ifdef MOVING_SHADOWS
-    sunshine *= Lookup(uMovingShadows, uMovingMap, (vShadow.xy - uMovingMap.xy) * uMovingMap.z + 0.5, uTexel.y);
-#endif
-    return sunshine;
-}
 
 #ifdef SHEEN
 vec3 Sheen(vec3 paint, float sunshine) {
@@ -219,13 +234,14 @@ vec3 Sheen(vec3 paint, float sunshine) {
 vec3 Mirrored(vec3 water, float sunshine) {
     vec2 place = uEye.xz - vToEye.xz;
     float range = length(vToEye);
-    place += 1.3 * sin(place.yx * vec2(0.31, 0.23) + uTime * 0.4);
-    vec3 waves = sin(place * mat3x2(0.9, 0.5, -0.6, 1.3, 1.9, -1.1) + uTime * vec3(1.1, 1.5, 2.1));
-    vec2 slope = mat3x2(0.9, 0.5, -0.5, 1.0, 0.6, -0.4) * waves * (2.2 / (range + 50.0));
+    place += 2.6 * sin(place.yx * vec2(0.21, 0.13) + uTime * 0.3) + 0.8 * sin(place.yx * vec2(0.53, 0.67) - uTime * 0.5);
+    vec3 waves = sin(place * mat3x2(0.37, 0.29, -0.5, 0.83, 1.5, -0.9) + uTime * vec3(0.9, 1.3, 1.9));
+    vec2 slope = mat3x2(0.7, 0.6, -0.4, 0.7, 0.5, -0.3) * waves * (1.3 / (range + 40.0));
     vec3 way = reflect(-vToEye / range, normalize(vec3(slope.x, 1.0, slope.y)));
     float grazing = 1.0 - abs(way.y);
     // Low in the mirror stand the banks and their trees.
-    vec3 mirrored = mix(water * 0.8, SkyColor(way) + 0.1, smoothstep(0.0, 0.2, way.y));
+    vec3 trees = vec3(0.27, 0.44, 0.25) * (1.0 - vUvHazeAlpha.z);
+    vec3 mirrored = mix(trees, SkyColor(way) + 0.12, smoothstep(0.06, 0.21, way.y));
     float glint = smoothstep(0.985, 0.997, dot(way, uToSun)) * sunshine;
     return mix(water, mirrored, 0.15 + 0.55 * grazing * grazing) + uSunLight * glint * 0.6;
 }
@@ -252,8 +268,13 @@ void main() {
     paint.rgb = GroundColor(paint);
 #endif
 
-    float sunshine = Sunshine();
+#ifdef PIXEL_SHADOWS
+    float sunshine = Sunshine(vShadow);
     vec3 color = paint.rgb * (vShade + vSun * sunshine);
+#else
+    float sunshine = 1.0;
+    vec3 color = paint.rgb * vShade;
+#endif
 #ifdef SHEEN
     color += Sheen(color, sunshine) * max(1.0 - color, 0.0);
 #endif
@@ -318,6 +339,33 @@ out vec4 oColor;
 void main() {
     vec4 cloud = texture(uMain, vUv);
     oColor = vec4(mix(vSkyClearness.rgb, cloud.rgb, cloud.a * vSkyClearness.a), 1.0);
+}
+)";
+
+/// One triangle that covers the screen.
+inline constexpr const char* kSmoothingVertex = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+/// Blurs along strong edges, in three fetches. Pixels are shaded in squares of four: each looks at its square's outer
+/// corner, and the differences between them give the edge's direction.
+inline constexpr const char* kSmoothingFragment = R"(
+uniform sampler2D uMain;
+out vec4 oColor;
+
+vec3 At(vec2 pixel) {
+    return texture(uMain, pixel * uTexel.xy).rgb;
+}
+
+void main() {
+    vec2 pixel = gl_FragCoord.xy;
+    float corner = dot(At(pixel + 2.0 * fract(pixel * 0.5) - 1.0), vec3(0.35, 0.45, 0.2));
+    vec2 along = vec2(-dFdy(corner), dFdx(corner));
+    float contrast = max(abs(along.x), abs(along.y));
+    along *= clamp(contrast * 9.0 - 0.3, 0.0, 0.75) / (contrast + 1e-5);
+    oColor = vec4(0.5 * (At(pixel + along) + At(pixel - along)), 1.0);
 }
 )";
 

@@ -66,12 +66,18 @@ void SunShadows::Update(const Camera& camera, Painter& painter, PassUniforms& pa
 }
 
 unsigned SunShadows::On(const Draw& draw) const {
-    const Bounds place = draw.bounds.Transformed(_toShadow);
+    // Every variant of a shader takes time to compile, so a lookup is left out only where that saves much.
+    if (draw.material.shading == Shading::foliage) return stillShadows | movingShadows;
+    const unsigned still = stillShadows | (Quality::level >= 3 ? softShadows : 0u);
+    if (draw.material.shading == Shading::water) return still | movingShadows;
     // A figure's shadow on itself would be too coarse to flatter it.
-    const bool underMoving = draw.joints.empty() && std::ranges::any_of(_movingShade, [&](const Bounds& shade) {
-                                 return shade.Overlaps(place);
-                             });
-    return stillShadows | (underMoving ? movingShadows : 0u) | (Quality::level >= 3 ? softShadows : 0u);
+    if (!draw.joints.empty()) return still;
+
+    const Bounds place = draw.bounds.Transformed(_toShadow);
+    if (place.DistanceTo(Vec3(_centre, place.min.z)) > kReach * _tileSide) return 0;
+    const bool underMoving =
+        std::ranges::any_of(_movingShade, [&](const Bounds& shade) { return shade.Overlaps(place); });
+    return still | (underMoving ? movingShadows : 0u);
 }
 
 void SunShadows::Adopt(const Setting& setting) {
@@ -90,8 +96,8 @@ void SunShadows::Adopt(const Setting& setting) {
 }
 
 void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniforms& pass) {
-    const Vec2 centre(_toShadow * Vec4(pass.eye, 1));
-    const Vec2 place = centre / _tileSide;
+    _centre = _toShadow * Vec4(pass.eye, 1);
+    const Vec2 place = _centre / _tileSide;
     std::vector<std::pair<float, glm::ivec2>> missing;
     for (int index = 0; index < kTiles * kTiles; ++index) {
         const glm::ivec2 tile = glm::ivec2(glm::round(place)) + glm::ivec2(index % kTiles, index / kTiles) - kTiles / 2;
@@ -109,7 +115,7 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
         PaintTile(missing.front().second, camera, painter);
     }
     const float reach = kReach * _tileSide;
-    pass.stillMap = Vec4(centre, 1 / (kTiles * _tileSide), 1 / (reach * reach));
+    pass.stillMap = Vec4(_centre, 1 / (kTiles * _tileSide), 1 / (reach * reach));
 }
 
 void SunShadows::PaintTile(glm::ivec2 tile, const Camera& camera, Painter& painter) {
@@ -142,7 +148,6 @@ void SunShadows::UpdateMoving(const Camera& camera, Painter& painter, PassUnifor
         Bounds& shade = _movingShade.emplace_back(caster.bounds.Transformed(_toShadow));
         shade.max.z = 1;
     }
-    if (casters.empty()) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, _moving->framebuffer);
     glViewport(0, 0, _moving->side, _moving->side);

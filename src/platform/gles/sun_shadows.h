@@ -51,6 +51,7 @@ private:
 
     Setting _setting;
     Mat4 _toShadow;
+    Vec2 _centre;  ///< The camera, in shadow space.
     float _tileSide = 0;
     std::optional<DepthMap> _still;
     std::optional<DepthMap> _moving;

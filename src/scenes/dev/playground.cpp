@@ -53,10 +53,9 @@ void BuildMeadow() {
     land.Place("willow", kPond + Vec2(-30, 40));
     land.Run("rail_fence", Oval({0, 20}, {140, 140}));
     land.Barrier(Oval({0, 20}, {141, 141}));
-    land.Scatter(Oval({0, 20}, {360, 360}),
-                 {.props = {"oak", "birch", "pine"}, .spacing = 46, .patchiness = 0.4f, .where = [](Vec2 point) {
-                      return Length(point) > 175;
-                  }});
+    land.Scatter(Oval({0, 20}, {360, 360}), {.props = {"oak", "birch", "pine"}, .spacing = 46, .where = [](Vec2 point) {
+                                                 return Length(point) > 175;
+                                             }});
     land.Meadow(Oval({0, 20}, {135, 135}));
     land.Finish();
 }
