@@ -16,11 +16,15 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;
 constexpr Color kRed{1, 0, 0};
 
-class Drawn : public testing::Test {
+/// Has Mesa give this name for itself, so that the paths for graphics cards are drawn too.
+class Drawn : public testing::TestWithParam<const char*> {
 protected:
     Drawn() {
+        setenv("force_gl_renderer", GetParam(), 1);
         Screen::width = kWidth;
         Screen::height = kHeight;
+        _window.emplace(kWidth, kHeight, Window::Mode::offscreen);
+        _device = MakeGlesRenderer();
     }
 
     void Draw(const Overlay& overlay = {}) {
@@ -37,12 +41,12 @@ protected:
     Camera& camera = Camera::CreateMain();
 
 private:
-    Window _window{kWidth, kHeight, Window::Mode::offscreen};
-    std::unique_ptr<RenderDevice> _device = MakeGlesRenderer();
+    std::optional<Window> _window;
+    std::unique_ptr<RenderDevice> _device;
     Pixels _picture;
 };
 
-TEST_F(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
+TEST_P(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
     camera.daylight.sunBearing = 180;
     camera.daylight.sunElevation = 45;
     auto& scenery = Object::Create("scenery").Add<Scenery>();
@@ -77,7 +81,21 @@ TEST_F(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
     }
 }
 
-TEST_F(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
+TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
+    camera.background = kBlack;
+    Object& slanted = Object::Create("card").SetPosition({0, 0, 3}).SetRotation(Euler(0, 0, 30));
+    slanted.Add<Renderer>(Stock::Card(), Material{.shading = Shading::unlit});
+    for (Quality::level = 1; Quality::level <= 3; ++Quality::level) {
+        Draw();
+        int greys = 0;
+        for (int index = 0; index < kWidth * kHeight; ++index) {
+            greys += std::abs(At({index % kWidth, index / kWidth}).g - 0.5f) < 0.4f;
+        }
+        EXPECT_EQ(greys > 100, Quality::level > 1) << greys << " at level " << Quality::level;
+    }
+}
+
+TEST_P(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
     const TexturePtr atlas = Texture::FromPixels({1, 2, {0, 0, 255, 255, 255, 0, 0, 255}});
     Object& model = Object::Create("model").SetPosition({0, 1, 3});
     model.layer = Layer::photo;
@@ -110,6 +128,8 @@ TEST_F(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {
     EXPECT_GT(At({50, 25}).g, 0.95f) << "clear below the model";
     EXPECT_GT(At({70, 75}).g, 0.95f) << "clipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Drawn, testing::Values("llvmpipe", "card"));
 
 }  // namespace
 }  // namespace Kestrune
