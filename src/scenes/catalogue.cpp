@@ -6,6 +6,7 @@
 #include "scenes/farm/farm_scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/kit/sampler.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/select_horse_scene.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -22,6 +23,9 @@ void RegisterScenes() {
     Scene::Register("Scena111", BuildFarmScene);
 
     // Stable management.
+    Scene::Register("R7 Scene_Profile", BuildOfficeScene);
+    Scene::Register("R7 Scene_Menu", BuildMainMenuScene);
+    Scene::Register("R7 Scene_Stable", BuildStableMenuScene);
 
     // Show-jumping.
     Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);

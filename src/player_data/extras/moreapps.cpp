@@ -1,7 +1,6 @@
 #include "player_data/extras/moreapps.h"
 
-#include "engine/scene/tween.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/slide.h"
 #include "player_data/extras/gc_manager.h"
 #include "player_data/extras/more_apps_loader.h"
 #include "player_data/sound/fsounds.h"
@@ -34,8 +33,7 @@ void Moreapps::GoPopClose2() {
 
 void Moreapps::Slide(RectTransform& pop, float x) {
     FSounds::instance().PlaySound(ESoundType::click2);
-    Tween::Stop(pop.object());
-    Tween::Value(pop.object(), pop.anchoredPosition.x, x, {}, [&pop](float value) { pop.anchoredPosition.x = value; });
+    SlideX(&pop, x);
 }
 
 }  // namespace Kestrune

@@ -22,6 +22,7 @@ public:
     explicit ExitFade(MenuNavigation& navigation) : _navigation(navigation) {}
 
     void LateUpdate() override {
+        if (_navigation->timer() == 0) return;  // The canvas may have another way out.
         object().Get<CanvasGroup>()->alpha = SmoothStep(_navigation->exitSeconds(), 0, _navigation->timer());
     }
 
@@ -31,10 +32,10 @@ private:
 
 }  // namespace
 
-Camera& AddMenuCamera() {
+Camera& AddMenuCamera(Vec3 target, Vec3 offset) {
     Camera& camera = Camera::CreateMain();
     camera.fieldOfView = 40;
-    camera.object().Add<CameraDrift>(Vec3(5, 5.5f, 0), Vec3(0, 1.2f, -23));
+    camera.object().Add<CameraDrift>(target, offset);
     return camera;
 }
 
@@ -82,8 +83,12 @@ Pager AddPager(Parent parent, std::string priorName, std::string countName, std:
             AddRoundButton(pager, std::move(nextName), "right", Right(0, 0, 84, 84))};
 }
 
-void SupplyHorseAndRider() {
+void SupplyRiderLook() {
     if (!WorldCustomChar::instance) Cast::AddRiderLook();
+}
+
+void SupplyHorseAndRider() {
+    SupplyRiderLook();
 
     HorsePtr& chosen = MatchManager::instance().horsePlayerSelected;
     if (chosen) return;

@@ -9,8 +9,9 @@ class Camera;
 class HorseCard;
 class MenuNavigation;
 
-/// The main camera of a menu, which sways gently. It frames the origin of a backdrop in the left of the screen.
-Camera& AddMenuCamera();
+/// The main camera of a menu, which sways gently as it looks at `target` from `offset`. Left to itself, it frames the
+/// origin of a backdrop in the left of the screen.
+Camera& AddMenuCamera(Vec3 target = {5, 5.5f, 0}, Vec3 offset = {0, 1.2f, -23});
 
 /// An empty object at the origin, turned so that a horse made on it shows its side and looks toward the panel.
 Object& AddHorseStand(std::string name, Object* parent = nullptr);
@@ -33,5 +34,6 @@ Pager AddPager(Kit::Parent parent, std::string priorName, std::string countName,
 /// A scene opened by its name finds neither a chosen horse nor the rider's look, which the farm brings. This supplies
 /// whichever is missing; call it before adding what needs them.
 void SupplyHorseAndRider();
+void SupplyRiderLook();
 
 }  // namespace Kestrune

@@ -7,10 +7,10 @@ namespace {
 
 constexpr Vec2 kWindmill{150, 400};
 
-Landscape BackdropLand(TimeOfDay timeOfDay) {
-    const auto height = [](Vec2 at) {
+Landscape BackdropLand(TimeOfDay timeOfDay, const Terrain::HeightFunction& relief = {}) {
+    const auto height = [&](Vec2 at) {
         const float hill = 40 * SmoothStep(280, 0, Length(at - kWindmill));
-        return (10 + 12 * Noise(at, 400, 1) + hill) * SmoothStep(130, 340, Length(at));
+        return (10 + 12 * Noise(at, 400, 1) + hill) * SmoothStep(130, 340, Length(at)) + (relief ? relief(at) : 0);
     };
     Landscape land(Terrain({{-440, -300}, {880, 880}}, height, 22));
     land.timeOfDay = timeOfDay;
@@ -31,6 +31,13 @@ LandscapeObjects PlantAndFinish(Landscape& land) {
 }
 
 }  // namespace
+
+LandscapeObjects BuildBackdrop(TimeOfDay timeOfDay, const std::function<void(Landscape&)>& furnish,
+                               const Terrain::HeightFunction& relief) {
+    Landscape land = BackdropLand(timeOfDay, relief);
+    furnish(land);
+    return PlantAndFinish(land);
+}
 
 LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay) {
     Landscape land = BackdropLand(timeOfDay);

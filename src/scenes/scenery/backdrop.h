@@ -6,6 +6,11 @@
 /// view is composed for a camera some 20 to 35 units toward -z that looks toward +z. None makes a camera.
 namespace Kestrune {
 
+/// Meadows, woods and the windmill round whatever `furnish` paints and places within 130 units of the origin.
+/// `relief` is added to the height of the ground.
+LandscapeObjects BuildBackdrop(TimeOfDay timeOfDay, const std::function<void(Landscape&)>& furnish,
+                               const Terrain::HeightFunction& relief = {});
+
 /// A cobbled yard before the stable and the barn, with meadows and the windmill behind.
 LandscapeObjects BuildYardBackdrop(TimeOfDay timeOfDay = TimeOfDay::morning);
 /// A flowering paddock with a white fence and blossoming trees.

@@ -247,7 +247,7 @@ LandscapeObjects Landscape::Finish() {
     AddGround(*_sceneries[0], _terrain, _paint, [this](Vec2 at) { return GrassAt(at); });
     AddGroundCollider(_objects.root->AddChild("Ground"), _terrain);
     AddHorizon(*_sceneries[0], _terrain, _random.Range(0, 1000));
-    SetDaylight(timeOfDay);
+    SetDaylight(timeOfDay, sunBearing);
     return _objects;
 }
 

@@ -76,6 +76,7 @@ public:
     Object& root() const { return *_objects.root; }
 
     TimeOfDay timeOfDay = TimeOfDay::morning;
+    std::optional<float> sunBearing;         ///< In place of the south-east.
     Color lushGrass = Color::Hex(0x58983e);  ///< The grass wanders between these two.
     Color dryGrass = Color::Hex(0x9aba50);
 

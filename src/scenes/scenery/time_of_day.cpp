@@ -27,20 +27,22 @@ Daylight DaylightAt(TimeOfDay time) {
 
 class SceneDaylight : public Component {
 public:
-    explicit SceneDaylight(TimeOfDay time) : _time(time) {}
+    explicit SceneDaylight(const Daylight& light) : _light(light) {}
 
     void Start() override {
-        if (Camera* camera = Camera::main()) camera->daylight = DaylightAt(_time);
+        if (Camera* camera = Camera::main()) camera->daylight = _light;
     }
 
 private:
-    TimeOfDay _time;
+    Daylight _light;
 };
 
 }  // namespace
 
-void SetDaylight(TimeOfDay time) {
-    Object::Create("Daylight").Add<SceneDaylight>(time);
+void SetDaylight(TimeOfDay time, std::optional<float> sunBearing) {
+    Daylight light = DaylightAt(time);
+    if (sunBearing) light.sunBearing = *sunBearing;
+    Object::Create("Daylight").Add<SceneDaylight>(light);
 }
 
 }  // namespace Kestrune

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 namespace Kestrune {
 
 enum class TimeOfDay { morning, noon, evening };
 
 /// Gives the scene's main camera its sun, sky and haze, whether the camera is made before this call or after it.
-/// The sun stands in the south-east, so views toward the north-west (-x, +z) are lit from behind the viewer.
-void SetDaylight(TimeOfDay time);
+/// Without a bearing the sun stands in the south-east, so views toward the north-west (-x, +z) are lit from behind the
+/// viewer.
+void SetDaylight(TimeOfDay time, std::optional<float> sunBearing = {});
 
 }  // namespace Kestrune

@@ -4,8 +4,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
 #include "player_data/profile/profile_data.h"
+#include "stable/menus/menu_figures.h"
 #include "stable/navigation/ui_nav_select_horse.h"
-#include "world/look/world_custom_char.h"
 #include "world/look/world_custom_char_data.h"
 #include "world/manager/world_manager.h"
 #include "world/manager/world_util.h"
@@ -13,12 +13,6 @@
 #include "world_ui/messages/ui_msg_manager.h"
 
 namespace Kestrune {
-namespace {
-
-constexpr Message kNoHorse{"You don't have a horse. You can buy one from the menu.",
-                           "你还没有马。可以从菜单中购买一匹。"};
-
-}  // namespace
 
 void UIMgr_SelectHorse::Start() {
     if (std::exchange(WorldManager::goToBreeding, false) && breedingObject) {
@@ -66,15 +60,10 @@ void UIMgr_SelectHorse::SetCurrentHorse() {
 
     WUI_Util::SetupHorseDetail(horseModel, _currentHorse.get());
     WUI_Util::SetItems(horseModel, _currentHorse.get(), true);
-    if (const auto& look = WorldCustomCharData::instance(); look.loaded) SetRider(look.currentGender);
+    if (const auto& look = WorldCustomCharData::instance(); look.loaded) {
+        SetRider(riderMounted, f_riderMounted, look.currentGender);
+    }
     ShowRiderAndTack(WorldUtil::IsHorseEquipedWithSaddle(*_currentHorse));
-}
-
-void UIMgr_SelectHorse::SetRider(int gender) {
-    const bool female = gender == int(EGender::female);
-    SetActive(riderMounted, !female);
-    SetActive(f_riderMounted, female);
-    if (WorldCustomChar::instance) WorldCustomChar::instance->BindModel(female ? f_riderMounted : riderMounted, true);
 }
 
 /// By layer, so that the rider's animator runs on and stays in step with the horse's.

@@ -39,7 +39,6 @@ public:
 private:
     void Page(int step);
     void SetCurrentHorse();
-    void SetRider(int gender);
     void ShowRiderAndTack(bool saddled);
 
     int _idx = 0;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/slide.h"
 
 namespace Kestrune {
-
-class RectTransform;
 
 /// Slides the login scene's present pop-up on and off.
 class UINav_Login : public Component {
@@ -16,14 +15,11 @@ public:
     Ref<RectTransform> PopFood;
 
     /// Onto the screen.
-    void GoPopFoodOut() { Slide(kShownY); }
+    void GoPopFoodOut() { SlideY(PopFood, kShownY); }
     /// Off the screen.
-    void GoPopFoodIn() { Slide(kHiddenY); }
+    void GoPopFoodIn() { SlideY(PopFood, kHiddenY); }
 
     void Start() override { instance = this; }
-
-private:
-    void Slide(float y);
 };
 
 }  // namespace Kestrune

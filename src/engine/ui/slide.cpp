@@ -1,0 +1,26 @@
+#include "engine/ui/slide.h"
+
+#include "engine/scene/tween.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Kestrune {
+namespace {
+
+void Slide(RectTransform* widget, int axis, float target) {
+    if (!widget) return;
+    Tween::Stop(widget->object());
+    Tween::Value(widget->object(), widget->anchoredPosition[axis], target, {},
+                 [widget, axis](float value) { widget->anchoredPosition[axis] = value; });
+}
+
+}  // namespace
+
+void SlideX(RectTransform* widget, float target) {
+    Slide(widget, 0, target);
+}
+
+void SlideY(RectTransform* widget, float target) {
+    Slide(widget, 1, target);
+}
+
+}  // namespace Kestrune
