@@ -89,7 +89,8 @@ class Volume:
         if blur not in self._blurred:
             self._blurred[blur] = ndimage.gaussian_filter(self.values, blur / self.step, truncate=2.5)
         folded = np.c_[np.abs(points[:, 0]), points[:, 1:]]
-        return ndimage.map_coordinates(self._blurred[blur], ((folded - self.low) / self.step).T, order=1, mode="nearest")
+        return ndimage.map_coordinates(self._blurred[blur], ((folded - self.low) / self.step).T, order=1,
+                                       mode="nearest")
 
     def gradient(self, points, blur=0):
         return np.stack([self.at(points + d, blur) - self.at(points - d, blur) for d in np.eye(3) * self.step],

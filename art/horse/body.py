@@ -78,13 +78,15 @@ def ear_grid(rows, columns, depth=1.0, swell=0.0):
     angle = wrap * np.linspace(-1, 1, columns)
     x, z = radius * np.sin(angle), -radius * lerp(np.cos(wrap), np.cos(angle), depth)
     x = x * lerp(depth, 1, np.abs(np.linspace(-1, 1, columns)) ** 4) - 0.012 * t ** 3
-    grid = np.stack([x, np.broadcast_to((EAR_LENGTH + 0.02 + swell) * t - 0.02, x.shape), z - 0.006 * np.sin(np.pi * t)], axis=2)
+    grid = np.stack([x, np.broadcast_to((EAR_LENGTH + 0.02 + swell) * t - 0.02, x.shape),
+                     z - 0.006 * np.sin(np.pi * t)], axis=2)
     return grid @ EAR_TURN.T + REST["ear.L"]
 
 
 def _eye_shell(radius, lowest, highest, rows, columns):
     """Part of a ball between two hinged edges, given as degrees above the line of sight."""
-    lift, corner = np.meshgrid(np.radians(np.linspace(highest, lowest, rows)), np.radians(np.linspace(90, -90, columns)),
+    lift, corner = np.meshgrid(np.radians(np.linspace(highest, lowest, rows)),
+                               np.radians(np.linspace(90, -90, columns)),
                                indexing="ij")
     ball = np.stack([np.cos(corner) * np.cos(lift), np.cos(corner) * np.sin(lift), 1.08 * np.sin(corner)], axis=2)
     shell = sheet(EYE + radius * ball @ EYE_TURN.T).flipped()

@@ -78,7 +78,8 @@ class Painter:
         x, y, z = self.p.T
         up = self.n[:, 1]
         colour = np.tile(rgb(coat.main), (len(x), 1))
-        colour = paint(colour, rgb(coat.top), smoothstep(0.1, 0.95, up) * smoothstep(1.2, 1.5, y) * (1 - 0.6 * self.on_head))
+        colour = paint(colour, rgb(coat.top),
+                       smoothstep(0.1, 0.95, up) * smoothstep(1.2, 1.5, y) * (1 - 0.6 * self.on_head))
         soft = (smoothstep(-0.25, -0.9, up) * smoothstep(0.8, 0.9, y) * 0.7
                 + 0.7 * stroke(self.p[:, [2, 1]], [(-0.2, 1.36), (-0.25, 1.0)], 0.09)
                 + 0.5 * stroke(self.p[:, [2, 1]], [(0.36, 1.16), (0.36, 0.88)], 0.06)
@@ -159,7 +160,8 @@ class Painter:
         h, dark = self.head, rgb(coat.muzzle)
         colour = paint(colour, dark, 0.92 * smoothstep(0.44, 0.57, h[:, 2] - 0.15 * h[:, 1] - 0.01) * self.on_head)
         eye = (self.p - EYE) @ EYE_TURN
-        colour = paint(colour, dark * 0.8, 0.85 * smoothstep(0.054, 0.028, np.linalg.norm(eye * (0.6, 1.35, 0.9), axis=1)))
+        colour = paint(colour, dark * 0.8,
+                       0.85 * smoothstep(0.054, 0.028, np.linalg.norm(eye * (0.6, 1.35, 0.9), axis=1)))
         nostril = ball(h, anatomy.NOSTRIL, (0.0135, 0.028, 0.027), anatomy.NOSTRIL_TURN)
         colour = paint(colour, dark * 1.3, 0.6 * smoothstep(0.012, 0.005, nostril))
         colour = paint(colour, rgb("140d0d"), smoothstep(0.003, -0.002, nostril))
@@ -169,11 +171,14 @@ class Painter:
             u, v = self._patch_uv(name)
             rim = np.maximum(smoothstep(0.36, 0.5, np.abs(u - 0.5)) * smoothstep(0.1, 0.3, v), smoothstep(0.75, 1, v))
             if name == "inner ear":
-                lining = paint(np.tile(dark * 0.55, (len(u), 1)), rgb(coat.soft) * 0.8, smoothstep(0.08, 0.42, np.abs(u - 0.5)))
+                lining = paint(np.tile(dark * 0.55, (len(u), 1)), rgb(coat.soft) * 0.8,
+                               smoothstep(0.08, 0.42, np.abs(u - 0.5)))
                 colour = paint(colour, lining, self.on[name] * 1.0)
             colour = paint(colour, rgb(coat.points), 0.85 * rim * self.on[name])
-        colour = paint(colour, rgb("120e0e"), self.on["upper lid"] * smoothstep(0.80, 0.92, self._patch_uv("upper lid")[1]))
-        return paint(colour, rgb("1c1616"), self.on["lower lid"] * smoothstep(0.25, 0.1, self._patch_uv("lower lid")[1]))
+        colour = paint(colour, rgb("120e0e"),
+                       self.on["upper lid"] * smoothstep(0.80, 0.92, self._patch_uv("upper lid")[1]))
+        return paint(colour, rgb("1c1616"),
+                     self.on["lower lid"] * smoothstep(0.25, 0.1, self._patch_uv("lower lid")[1]))
 
     def _eye(self, colour):
         look = (self.p - EYE) @ EYE_TURN / body.EYE_RADIUS
@@ -186,8 +191,10 @@ class Painter:
 
     def _hooves(self, colour, horn):
         y, z = self.p[:, 1], self.p[:, 2]
-        below = np.where(z > 0, *(anatomy.coronet_height(self.p, hoof) for hoof in (anatomy.FORE_HOOF, anatomy.HIND_HOOF))) - y
-        wall = horn * (1 + 0.10 * noise(self.p * (1, 0.08, 1), 0.006, 15) + 0.22 * smoothstep(0.018, 0.004, below))[:, None]
+        below = np.where(z > 0, *(anatomy.coronet_height(self.p, hoof)
+                                  for hoof in (anatomy.FORE_HOOF, anatomy.HIND_HOOF))) - y
+        wall = horn * (1 + 0.10 * noise(self.p * (1, 0.08, 1), 0.006, 15)
+                       + 0.22 * smoothstep(0.018, 0.004, below))[:, None]
         wall = paint(wall, rgb("8f9296"), smoothstep(0.010, 0.007, y))  # the shoe
         from_middle = np.minimum(*(np.linalg.norm((self.p - hoof - vec(0, 0, 0.006)) * (1, 0, 0.8), axis=1)
                                    for hoof in (anatomy.FORE_HOOF, anatomy.HIND_HOOF)))

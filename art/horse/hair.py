@@ -11,6 +11,13 @@ from . import anatomy, skin
 from .skeleton import HEAD_ALONG, HEAD_OUT, MANE, SIDES, TAIL, on_head
 
 LOCK_KINDS = 4  # side by side in the texture
+# By level of detail. A lock of the forelock: sideways reach, length. A tier of the tail: from, to, locks, swell.
+FORELOCKS = ([(-0.074, 0.17), (0.076, 0.18), (-0.042, 0.23), (0.046, 0.245), (0.008, 0.23)],
+             [(-0.02, 0.2), (0.02, 0.18)],
+             [(0, 0.2)])
+TAIL_TIERS = ([(0.0, 0.50, 5, 1.16), (0.16, 0.78, 6, 1.08), (0.40, 1.0, 6, 1.0)],
+              [(0.05, 0.7, 3, 1.1), (0.4, 1.0, 4, 1.0)],
+              [])
 # height, forward, half width, half depth
 TAIL_LINE = [(1.545, -0.74, 0.030, 0.028), (1.535, -0.84, 0.046, 0.040), (1.45, -0.935, 0.064, 0.054),
              (1.28, -0.99, 0.088, 0.074), (1.05, -1.01, 0.104, 0.094), (0.82, -1.015, 0.098, 0.092),
@@ -23,12 +30,14 @@ def strands():
     u, v = np.meshgrid(np.linspace(0, 1, width), np.linspace(0, 1, height))
     locks = []
     for _ in range(LOCK_KINDS):
-        streaks = sum(share * ndimage.gaussian_filter(random.normal(0, 1, u.shape), blur, mode="wrap") * np.sqrt(blur[0] * blur[1])
+        streaks = sum(share * ndimage.gaussian_filter(random.normal(0, 1, u.shape), blur, mode="wrap")
+                      * np.sqrt(blur[0] * blur[1])
                       for share, blur in ((0.20, (40, 0.7)), (0.20, (70, 2.4))))
         tips = np.linspace(0.14, 0.86, 4) + random.uniform(-0.05, 0.05, 4)
         ends = 1 - 0.5 * np.abs(tips - 0.5) - random.uniform(0, 0.10, 4)
         length = np.max([end - 6.0 * np.abs(u - tip) ** 1.7 for tip, end in zip(tips, ends)], axis=0)
-        shade = (keyed(v, (0, 0.72), (0.22, 0.97), (0.48, 0.80), (0.75, 0.92), (1, 1.0)) + streaks) * (1 - 0.8 * (u - 0.5) ** 2)
+        gloss = keyed(v, (0, 0.72), (0.22, 0.97), (0.48, 0.80), (0.75, 0.92), (1, 1.0))
+        shade = (gloss + streaks) * (1 - 0.8 * (u - 0.5) ** 2)
         locks.append(np.dstack([shade, shade, shade, smoothstep(0.015, -0.015, v - length)]))
     return to_image(np.hstack(locks))
 
@@ -37,7 +46,8 @@ def _lock(path, outward, across, width, random, ridged=True):
     """A ribbon along `path`, with its middle raised."""
     t = np.linspace(0, 1, len(path))[:, None]
     half = unit(across) * width / 2 * keyed(t, (0, 0.8), (0.35, 1), (1, 0.72))
-    columns = [path - half, path + outward * 0.2 * width * smoothstep(0, 0.3, t), path + half] if ridged else [path - half, path + half]
+    ridge = path + outward * 0.2 * width * smoothstep(0, 0.3, t)
+    columns = [path - half, ridge, path + half] if ridged else [path - half, path + half]
     lock = sheet(np.stack(columns, axis=1))
     outward = np.repeat(np.broadcast_to(outward, path.shape), len(columns), axis=0)
     if (lock.normals * outward).sum() < 0:
@@ -59,12 +69,14 @@ def mane(volume, level, grown=1.0):
         for index, place in enumerate(np.linspace(0.02, 0.97, count) + random.uniform(-0.008, 0.008, count)):
             at = int(place * (len(crest) - 2))
             along = unit(crest[at + 1] - crest[at])
-            length = grown * longest * keyed(place, (0, 0.36), (0.25, 0.9), (0.58, 1), (1, 0.58)) * random.uniform(0.8, 1.1)
+            fullness = keyed(place, (0, 0.36), (0.25, 0.9), (0.58, 1), (1, 0.58))
+            length = grown * longest * fullness * random.uniform(0.8, 1.1)
             t = np.linspace(0, 1, rows)[:, None] ** 1.35
             down = unit(np.cross(X, along) * 0.55 - Y + Z * random.uniform(-0.28, -0.08))
             guide = crest[at] + down * length * t + Z * grown * 0.034 * np.sin(6 * t + 0.9 * index) * t
             guide = guide + X * sign * (0.15 * (grown * t) ** 0.6 - 0.004)
-            path = volume.onto(guide, keyed(t[:, 0], (0, 0.022), (0.3, 0.026), (1, 0.014)) + 0.009 * (index % 2) * t[:, 0] ** 0.5 + 0.006 * level)
+            thickness = keyed(t[:, 0], (0, 0.022), (0.3, 0.026), (1, 0.014)) + 0.009 * (index % 2) * t[:, 0] ** 0.5
+            path = volume.onto(guide, thickness + 0.006 * level)
             outward = volume.normals(path, 0.012)
             across = along - outward * (outward @ along)[:, None]
             lock = _lock(path, outward, across, 1.85 / count, random, level == 0)
@@ -78,11 +90,14 @@ def mane(volume, level, grown=1.0):
 def forelock(volume, level, grown=1.0):
     random = np.random.default_rng(23)
     locks = []
-    for side, length in (((-0.074, 0.17), (0.076, 0.18), (-0.042, 0.23), (0.046, 0.245), (0.008, 0.23)), ((-0.02, 0.2), (0.02, 0.18)), ((0, 0.2),))[level]:
+    for side, length in FORELOCKS[level]:
         t = np.linspace(0, 1, (5, 4, 3)[level])[:, None]
-        guide = on_head(-0.045, 0.02) + HEAD_ALONG * (grown * length + 0.045) * t + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
-        path = volume.onto(guide, 0.006 + (0.018 - 0.12 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7) + 0.03 * (length - 0.12))
-        lock = _lock(path, volume.normals(path, 0.012), np.cross(volume.normals(path, 0.012), HEAD_ALONG), 0.065 + 0.015 * level, random, level == 0)
+        guide = on_head(-0.045, 0.02) + HEAD_ALONG * (grown * length + 0.045) * t
+        guide = guide + HEAD_OUT * 0.04 * t + X * side * t ** 1.3
+        arch = (0.018 - 0.12 * abs(side)) * np.sin(np.pi * t[:, 0] ** 0.7)
+        path = volume.onto(guide, 0.006 + arch + 0.03 * (length - 0.12))
+        outward = volume.normals(path, 0.012)
+        lock = _lock(path, outward, np.cross(outward, HEAD_ALONG), 0.065 + 0.015 * level, random, level == 0)
         locks.append(lock.having(weights=skin.chain(_fall(lock), "head", ("forelock1", 0.1, 0.7))))
     return join(locks)
 
@@ -99,8 +114,7 @@ def tail(level):
     at = rows(0, 0.97, (8, 6, 5)[level])
     core = tube(middle[at], radii[at] * (0.8, 0.95, 1.1)[level], (6, 5, 4)[level])
     parts = [core.having(uvs=core.uvs * (1, 0.9) + (0, 0.02), colours=np.full(3, (0.55, 0.7, 0.85)[level]))]
-    tiers = ([(0.0, 0.50, 5, 1.16), (0.16, 0.78, 6, 1.08), (0.40, 1.0, 6, 1.0)], [(0.05, 0.7, 3, 1.1), (0.4, 1.0, 4, 1.0)], [])
-    for tier, (first, last, count, swell) in enumerate(tiers[level]):
+    for tier, (first, last, count, swell) in enumerate(TAIL_TIERS[level]):
         for angle in (np.arange(count) + 0.5 * tier + random.uniform(-0.15, 0.15, count)) * 2 * np.pi / count:
             at = rows(first, last - random.uniform(0, 0.09), (6, 4)[level])
             t = np.linspace(0, 1, len(at))[:, None]
@@ -111,5 +125,5 @@ def tail(level):
             parts.append(_lock(path, unit(out), across, (0.085 + 0.025 * tier) * (1 + 0.7 * level), random, level == 0))
     whole = join(parts)
     down = np.linalg.norm(whole.points[:, None] - middle, axis=2).argmin(axis=1) / (len(line) - 1)
-    return whole.having(weights=skin.chain(down, "hips", (TAIL[0], 0.0, 0.07), (TAIL[1], 0.07, 0.22), (TAIL[2], 0.22, 0.42),
-                                           (TAIL[3], 0.42, 0.64), (TAIL[4], 0.64, 0.86)))
+    joins = (0.0, 0.07, 0.22, 0.42, 0.64, 0.86)
+    return whole.having(weights=skin.chain(down, "hips", *zip(TAIL, joins, joins[1:])))

@@ -50,7 +50,8 @@ EMBLEMS = {
     "star": [(np.sin(a) * r, -np.cos(a) * r) for a, r in zip(np.arange(10) * np.pi / 5, (1, 0.42) * 5)],
     "diamond": [(-0.5, -0.7), (0.5, -0.7), (0.95, -0.2), (0, 0.95), (-0.95, -0.2)],
     "crown": [(-1, -0.5), (-0.45, 0), (0, -0.85), (0.45, 0), (1, -0.5), (0.72, 0.7), (-0.72, 0.7)],
-    "shoe": [(np.sin(a) * r, np.cos(a) * r) for r, way in ((0.9, 1), (0.52, -1)) for a in way * np.linspace(-2.5, 2.5, 12)],
+    "shoe": [(np.sin(a) * r, np.cos(a) * r) for r, way in ((0.9, 1), (0.52, -1))
+             for a in way * np.linspace(-2.5, 2.5, 12)],
 }
 
 

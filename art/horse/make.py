@@ -53,7 +53,8 @@ def paint_items(tack):
         save(items.atlas(looks, paint), f"horse/{name}")
         for item, look in looks.items():
             for use, view in zip(("inventory", "worn"), views):
-                save(photograph([(mesh, np.asarray(paint(look)) / 255)], (192, 192), *view, oversample=3), f"items/{use}_{item}")
+                save(photograph([(mesh, np.asarray(paint(look)) / 255)], (192, 192), *view, oversample=3),
+                     f"items/{use}_{item}")
     for number, item in enumerate(MENU_SADDLES):
         save(items.saddle(items.SADDLES[item]), f"textures/props/saddle{number:02}")
 
@@ -138,7 +139,8 @@ def main():
     export("adult.glb", parts, CLIPS, REST)
 
     young = {name: bare[name] for name in ("body", "blaze", "socks")}
-    young.update(mane=(hair.mane(volume, 0, grown=0.36), "hair"), forelock=(hair.forelock(volume, 0, grown=0.5), "hair"),
+    young.update(mane=(hair.mane(volume, 0, grown=0.36), "hair"),
+                 forelock=(hair.forelock(volume, 0, grown=0.5), "hair"),
                  tail=(foal.reshaped(hair.tail(0), foal.docked), "hair"))
     young["hair"] = (join(young[name][0] for name in ("mane", "forelock", "tail")), "hair")
     rest = foal.joints()

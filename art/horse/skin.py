@@ -53,7 +53,8 @@ def body_weights(points):
                                      (f"fore_pastern.{side}", 0.195, 0.135), (f"fore_hoof.{side}", 0.11, 0.08)),
                       fore * on_side)
         # The stifle's crease slants down to the back of the leg, and the hock's up to its point.
-        slanted = y - 0.38 * (z + 0.40) * smoothstep(0.7, 0.9, y) + 0.6 * (z + 0.735) * smoothstep(0.78, 0.66, y) * (y > 0.35)
+        slanted = y - 0.38 * (z + 0.40) * smoothstep(0.7, 0.9, y) + 0.6 * (z + 0.735) * smoothstep(0.78, 0.66,
+                                                                                                   y) * (y > 0.35)
         weights = mix(weights, chain(slanted, f"thigh.{side}", (f"gaskin.{side}", 1.14, 0.90),
                                      (f"hind_cannon.{side}", 0.63, 0.53), (f"hind_pastern.{side}", 0.205, 0.145),
                                      (f"hind_hoof.{side}", 0.11, 0.08)), hind * on_side)

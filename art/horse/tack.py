@@ -86,11 +86,13 @@ class Saddler:
 
     def _round_barrel(self, forward, degrees):
         angle = np.radians(degrees)
-        return self.volume.cast(vec(0, 1.25, 0) + np.outer(forward, Z), np.outer(np.sin(angle), X) + np.outer(np.cos(angle), Y))
+        return self.volume.cast(vec(0, 1.25, 0) + np.outer(forward, Z),
+                                np.outer(np.sin(angle), X) + np.outer(np.cos(angle), Y))
 
     def _round_head(self, along, degrees):
         angle = np.radians(degrees)
-        starts = on_head(0, 0) + np.outer(along, HEAD_ALONG) + np.outer(np.interp(along, (0, 0.2, 0.5), (-0.07, -0.09, -0.06)), HEAD_OUT)
+        starts = on_head(0, 0) + np.outer(along, HEAD_ALONG) + np.outer(np.interp(along, (0, 0.2, 0.5),
+                                                                                  (-0.07, -0.09, -0.06)), HEAD_OUT)
         return self.volume.cast(starts, np.outer(np.sin(angle), X) + np.outer(np.cos(angle), HEAD_OUT), 0.3)
 
     def _surface(self, points, shape, height):
@@ -115,7 +117,8 @@ class Saddler:
 
     def _girth(self):
         u, v = np.meshgrid((0, 1), np.linspace(0, 1, 7))
-        return self._surface(self._round_barrel((0.215 + 0.085 * u + 0.03 * v).ravel(), lerp(88, 180, v).ravel()), u.shape, 0.011)
+        return self._surface(self._round_barrel((0.215 + 0.085 * u + 0.03 * v).ravel(), lerp(88, 180, v).ravel()),
+                             u.shape, 0.011)
 
     def _seat(self):
         # forward, top, half width, height of the lower edge
@@ -133,17 +136,20 @@ class Saddler:
         over_flap = self._round_barrel(np.full(4, STIRRUP_BAR[2] - 0.01), np.array([20, 42, 64, 86]))
         path = np.vstack([over_flap + 0.042 * self.volume.normals(over_flap, 0.012), eye])
         leather = facing(sheet(np.stack([path - 0.014 * Z, path + 0.014 * Z], axis=1)), X)
-        arch = [(-0.06, -0.008), (-0.062, 0.06), (-0.036, 0.12), (0, 0.137), (0.036, 0.12), (0.062, 0.06), (0.06, -0.008)]
+        arch = [(-0.06, -0.008), (-0.062, 0.06), (-0.036, 0.12), (0, 0.137), (0.036, 0.12), (0.062, 0.06),
+                (0.06, -0.008)]
         branches = tube([STIRRUP_TREAD + vec(x, y, 0) for x, y in arch], 0.008, 3, Z)
         tread = tube([STIRRUP_TREAD + vec(x, -0.008, 0) for x in (-0.064, 0.064)], [(0.028, 0.008)], 4, Z)
         return leather, join([branches, tread])
 
     def _strap(self, line, width, rows, height=0.0065):
-        along, degrees = spline(np.array(line) * (1, 0.002), rows).T if len(line) > 2 else (np.array(line) * (1, 0.002)).T
+        along, degrees = spline(np.array(line) * (1, 0.002),
+                                rows).T if len(line) > 2 else (np.array(line) * (1, 0.002)).T
         path = self._round_head(along, degrees / 0.002)
         normals = self.volume.normals(path, 0.012)
         half = unit(np.cross(normals, np.gradient(path, axis=0))) * width / 2
-        strap = facing(sheet(np.stack([path - half, path + half], axis=1) + normals[:, None] * height), np.repeat(normals, 2, axis=0))
+        strap = facing(sheet(np.stack([path - half, path + half], axis=1) + normals[:, None] * height),
+                       np.repeat(normals, 2, axis=0))
         return strap.having(normals=np.repeat(normals, 2, axis=0))
 
     def _reins(self):
@@ -155,6 +161,7 @@ class Saddler:
             parts.append(rein.having(weights=sum(np.outer(np.maximum(0, 1 - np.abs(along - i)), skin.rigid(joint))
                                                  for i, joint in enumerate(joints))))
         left, right = (f"{REIN[-1]}.{side}" for side, _ in SIDES)
-        bight = tube(np.linspace(REST[left], REST[right], 4) - np.outer((0, -0.012, -0.012, 0), Y), [(0.009, 0.004)], 3, Z)
+        bight = tube(np.linspace(REST[left], REST[right], 4) - np.outer((0, -0.012, -0.012, 0), Y), [(0.009, 0.004)], 3,
+                     Z)
         share = np.clip((REST[left][0] - bight.points[:, 0]) / (2 * REST[left][0]), 0, 1)
         return join([*parts, bight.having(weights=skin.mix(skin.rigid(left), skin.rigid(right), share))])
