@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -31,6 +33,18 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
 }
 
+/// Touching fresh memory page by page is a third of the time that a scene takes to open. So the heap is widened at
+/// once, which costs nothing until it is used, and asked for in huge pages.
+void UseHugePages() {
+    constexpr int kReserve = 256 << 20;
+    constexpr std::size_t kMoreThanIsFree = 8 << 20;
+    mallopt(M_TOP_PAD, kReserve);
+    char* const oldEnd = static_cast<char*>(sbrk(0));
+    void* volatile widening = std::malloc(kMoreThanIsFree);
+    std::free(widening);
+    madvise(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd, MADV_HUGEPAGE);
+}
+
 void Open(std::string_view scene) {
     Scene::Load(scene);
     Scene::ChangeIfAsked();
@@ -48,6 +62,7 @@ void RunStartUp() {
 
 Game::Game(const GameOptions& options) {
     KeepFreedMemory();
+    UseHugePages();
     RegisterScenes();
     if (!options.scene.empty() && !Scene::Exists(options.scene)) {
         throw std::runtime_error(
