@@ -28,6 +28,11 @@ std::string GetStringFromDateTime(DateTime date) {
                        date.second());
 }
 
+std::string ForLog(DateTime date) {
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year(), date.month(), date.day(), date.hour(),
+                       date.minute(), date.second());
+}
+
 DateTime GetDateTimeFromString(std::string_view text, int first) {
     return Fields(text).Date(first);
 }

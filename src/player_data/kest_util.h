@@ -19,6 +19,8 @@ float GetRelativeSizeRound(float max, float min, float value, float width);
 
 /// The date string: "year,month,day,hour,minute,second", with January as 0.
 std::string GetStringFromDateTime(DateTime date);
+/// "2020-08-27 08:51:09".
+std::string ForLog(DateTime date);
 /// Reads the date string that starts at field `first` of a comma-separated text.
 DateTime GetDateTimeFromString(std::string_view text, int first);
 /// Months count from 1.

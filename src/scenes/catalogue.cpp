@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/cast/line_ups.h"
+#include "scenes/dev/effects_ring.h"
 #include "scenes/dev/playground.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/gallery/gallery.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
     // For designers and developers, through `--scene`.
     RegisterGalleries();
     Scene::Register("playground", BuildPlayground);
+    Scene::Register("effects", BuildEffectsRing);
     Scene::Register("widgets", BuildKitSampler);
     Scene::Register("gallery_riders", Cast::BuildRiderGallery);
     Scene::Register("gallery_dogs", Cast::BuildDogGallery);

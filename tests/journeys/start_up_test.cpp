@@ -48,6 +48,15 @@ TEST(StartUpJourney, NameAndLanguageSurviveSignInAndRestartAndPlayLeadsToTheFarm
     });
 }
 
+TEST(StartUpJourney, AGuestWhoMakesAnAccountIsAskedForAName) {
+    Player player;
+    player.Tap("PlayNow_Click");
+    player.Tap("panelFirstLogin/GuestEdit_Click");
+    TypeName(player, "Robin");
+    EXPECT_EQ(player.TextOf("guestUserTxt"), "Robin");
+    EXPECT_TRUE(Player::SeesText("Signed in"));
+}
+
 TEST(StartUpJourney, OptionsChangeTextSizeAtOnceAndAreKept) {
     const DriverOptions options{.game = {.scene = "R7 Scene_Options"}};
     const auto size = [] { return Player::Widget("btnFontBig/Text")->size; };
@@ -67,7 +76,6 @@ TEST(StartUpJourney, OptionsChangeTextSizeAtOnceAndAreKept) {
         UITextAdapter& kept = *Scene::FindFirst<UITextAdapter>();
         EXPECT_EQ(std::tuple(kept.fontSizeConfig(), kept.detailLevel(), kept.fpsOn(), kept.fpsTarget()),
                   std::tuple(1, 1, true, 3));
-        player.WaitForText("deaitl:1 processors:");
     });
 }
 

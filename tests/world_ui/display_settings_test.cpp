@@ -35,6 +35,21 @@ TEST(UITextAdapter, DefaultsFollowScreenAndProcessorAndAreNotStored) {
     EXPECT_TRUE(Prefs::all().empty());
 }
 
+TEST(UITextAdapter, RulesChainAndMayBeKeptToMarkedTexts) {
+    UITextAdapter& settings = NewSettings();
+    settings.anyCanvas = false;
+    settings.listPlatafromConfigs = {
+        {EPlataform::desktop, {{.fontSize = 20, .newFontSize = 22}, {.fontSize = 22, .newFontSize = 24}}}};
+    settings.SetFontSizeConfig(2);
+    Text& marked = Object::Create("marked").Add<Text>();
+    Text& unmarked = Object::Create("unmarked").Add<Text>();
+    marked.fontSize = unmarked.fontSize = 20;
+    marked.object().Add<UITextAdapterContainer>();
+    settings.Check();
+    Testing::RunFrames(1);
+    EXPECT_EQ(std::pair(marked.fontSize, unmarked.fontSize), std::pair(24, 20));
+}
+
 TEST(UITextAdapter, LimitsWhatItWritesButNotWhatItReads) {
     Prefs::SetInt("op_detail", 7);
     Prefs::SetInt("op_fontconfig", 0);

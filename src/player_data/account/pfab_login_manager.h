@@ -18,6 +18,15 @@ class PFabLoginManager : public Component {
 public:
     enum class LinkTypes { PlayFab, Facebook, Google, Steam, Kongregate, Custom, Ios, Android, None = -1 };
 
+    using PlayFabAuthenticationCompleteHandler = Event<>;
+    using PlayFabAuthenticationErrorHandler = Event<const AccountError&>;
+    using PlayFabDeviceAccNotExistHandler = Event<const AccountError&>;
+    using PlayFabAddUserPass = Event<>;
+    using PlayFabLinkHandler = Event<>;
+    using PlayFabLinkErrorHandler = Event<>;
+    using PlayFabUnLinkHandler = Event<>;
+    using PlayFabUnLinkErrorHandler = Event<>;
+
     std::string TitleId;  ///< Required.
 
     /// What the last sign-in, registration or addition used.
@@ -30,13 +39,15 @@ public:
     static inline std::string msgFromLogin;  ///< Why the last link or unlink failed.
 
     /// The account information of a sign-in or registration has come, or has failed.
-    static inline Event<> OnPlayFabAuthComplete;
-    static inline Event<const AccountError&> OnPlayFabAuthError;
+    static inline PlayFabAuthenticationCompleteHandler OnPlayFabAuthComplete;
+    static inline PlayFabAuthenticationErrorHandler OnPlayFabAuthError;
     /// The silent sign-in has failed.
-    static inline Event<const AccountError&> OnDeviceAccNotExist;
-    static inline Event<> OnPlayFabAddUserPass;
-    static inline Event<> OnPlayFabLinkHandler, OnPlayFabLinkErrorHandler;
-    static inline Event<> OnPlayFabUnLinkHandler, OnPlayFabUnLinkErrorHandler;
+    static inline PlayFabDeviceAccNotExistHandler OnDeviceAccNotExist;
+    static inline PlayFabAddUserPass OnPlayFabAddUserPass;
+    static inline PlayFabLinkHandler OnPlayFabLinkHandler;
+    static inline PlayFabLinkErrorHandler OnPlayFabLinkErrorHandler;
+    static inline PlayFabUnLinkHandler OnPlayFabUnLinkHandler;
+    static inline PlayFabUnLinkErrorHandler OnPlayFabUnLinkErrorHandler;
 
     /// Loaded on first use, and anew for each visit of the login scene.
     static AccountSaver& accountSaver();

@@ -29,6 +29,10 @@ Answer AddDateToDic(Answer answer) {
     return answer;
 }
 
+HorsePtr GetHorsePlayer(std::string_view id) {
+    return ProfileData::instance().GetHorse(id);
+}
+
 /// Calendar days, however few hours lie between.
 int DaysBetween(DateTime date1, DateTime date2) {
     return int((date2.date() - date1.date()).totalDays());
@@ -49,7 +53,7 @@ Answer DoBuy(const Horse& horse) {
         code = -2;
     } else if (!profile.CanGetNewHorse()) {
         return AddDateToDic({{"ret", -7}});
-    } else if (profile.GetHorse(horse.id)) {
+    } else if (GetHorsePlayer(horse.id)) {
         code = -3;
     }
     return AddDateToDic({{"ret", code},
@@ -106,7 +110,7 @@ Answer KFServer::getPlayerDataExt(std::string_view /*args*/) const {
 }
 
 Answer KFServer::getHorseData(std::string_view horseId) const {
-    const HorsePtr horse = ProfileData::instance().GetHorse(horseId);
+    const HorsePtr horse = GetHorsePlayer(horseId);
     return {{"horsedata", horse ? horse->GetDataString() : ""}, {"horseitems", horse ? horse->GetItemsString() : ""}};
 }
 
@@ -118,12 +122,12 @@ Answer KFServer::sellHorse(std::string_view dataString) const {
     const ProfileData& profile = ProfileData::instance();
     const Horse horse(dataString, "");
     if (profile.horses.size() < 2) return {{"ret", -1}};
-    return {{"ret", profile.GetHorse(horse.id) ? kAccepted : -2}};
+    return {{"ret", GetHorsePlayer(horse.id) ? kAccepted : -2}};
 }
 
 Answer KFServer::grooming(std::string_view horseId) const {
     const ProfileData& profile = ProfileData::instance();
-    const HorsePtr horse = profile.GetHorse(horseId);
+    const HorsePtr horse = GetHorsePlayer(horseId);
     if (!horse) return {{"ret", -4}};
     const int days = Horse::DaysMissed(DaysBetween(horse->lastTimeGroomed, Time::Now()));
     if (days <= 0) {
@@ -142,7 +146,7 @@ Answer KFServer::grooming(std::string_view horseId) const {
 
 Answer KFServer::feeding(std::string_view horseId, int food) const {
     const ProfileData& profile = ProfileData::instance();
-    const HorsePtr horse = profile.GetHorse(horseId);
+    const HorsePtr horse = GetHorsePlayer(horseId);
     const int days = horse ? Horse::DaysMissed(DaysBetween(horse->lastTimeAte, Time::Now())) : 0;
     if (days <= 0) return {{"ret", -4}, {"coins", 0}, {"gems", 0}, {"horsedata", ""}};
 
@@ -161,7 +165,7 @@ Answer KFServer::feeding(std::string_view horseId, int food) const {
 
 Answer KFServer::buyitem(int itemId, std::string_view horseId, int itemCoins, int itemGems) const {
     const ProfileData& profile = ProfileData::instance();
-    const HorsePtr horse = profile.GetHorse(horseId);
+    const HorsePtr horse = GetHorsePlayer(horseId);
     if (!horse) return {{"ret", -1}, {"msg", "Horse not found"}};
     if (horse->HasItem(itemId)) return {{"ret", -2}, {"msg", "Horse already has the item."}};
     if (!DefaultItems::instance().GetItem(itemId)) return {{"ret", -1}, {"msg", "iTem not found"}};

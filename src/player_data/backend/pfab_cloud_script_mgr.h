@@ -39,6 +39,27 @@ public:
     using ReturnEvent = Event<const ExecuteCloudScriptResult&>;
     using ErrorEvent = Event<const PlayFabError&>;
 
+    using GetPlayerDataReturnHandler = ReturnEvent;
+    using GetPlayerDataErrorHandler = ErrorEvent;
+    using GetPlayerDataExtReturnHandler = ReturnEvent;
+    /// The horse's data string and items string, both empty when it is not the player's.
+    using GetHorseDataReturnHandler = Event<const std::string&, const std::string&>;
+    using GetHorseDataErrorHandler = ErrorEvent;
+    using BuyHorseReturnHandler = ReturnEvent;
+    using BuyHorseErrorHandler = ErrorEvent;
+    using GetGroomingReturnHandler = ReturnEvent;
+    using GetGroomingErrorHandler = ErrorEvent;
+    using GetFeedReturnHandler = ReturnEvent;
+    using GetFeedErrorHandler = ErrorEvent;
+    using BuyItemReturnHandler = ReturnEvent;
+    using BuyItemErrorHandler = ErrorEvent;
+    using GetBreedReturnHandler = ReturnEvent;
+    using GetBreedErrorHandler = ErrorEvent;
+    using SellHorseReturnHandler = ReturnEvent;
+    using SellHorseErrorHandler = ErrorEvent;
+    using RaceDoneReturnHandler = ReturnEvent;
+    using RaceDoneErrorHandler = ErrorEvent;
+
     static PFabCloudScriptMgr& instance();
 
     void ExecuteGetPlayerData();
@@ -58,12 +79,26 @@ public:
     /// Takes the handlers of `owner` off every event.
     void RemoveHandlers(const Tracked* owner);
 
-    /// The horse's data string and items string, both empty when it is not the player's.
-    Event<const std::string&, const std::string&> OnGetHorseDataReturn;
-    ReturnEvent OnGetPlayerDataReturn, OnGetPlayerDataExtReturn, OnBuyHorseReturn, OnGroomingReturn, OnFeedReturn,
-        OnBuyItemReturn, OnBreedReturn, OnSellHorseReturn, OnRaceDoneReturn;
-    ErrorEvent OnGetPlayerDataError, OnGetPlayerDataExtError, OnGetHorseDataError, OnBuyHorseError, OnGroomingError,
-        OnFeedError, OnBuyItemError, OnBreedError, OnSellHorseError, OnRaceDoneError;
+    GetPlayerDataReturnHandler OnGetPlayerDataReturn;
+    GetPlayerDataErrorHandler OnGetPlayerDataError;
+    GetPlayerDataExtReturnHandler OnGetPlayerDataExtReturn;
+    GetPlayerDataErrorHandler OnGetPlayerDataExtError;
+    GetHorseDataReturnHandler OnGetHorseDataReturn;
+    GetHorseDataErrorHandler OnGetHorseDataError;
+    BuyHorseReturnHandler OnBuyHorseReturn;
+    BuyHorseErrorHandler OnBuyHorseError;
+    GetGroomingReturnHandler OnGroomingReturn;
+    GetGroomingErrorHandler OnGroomingError;
+    GetFeedReturnHandler OnFeedReturn;
+    GetFeedErrorHandler OnFeedError;
+    BuyItemReturnHandler OnBuyItemReturn;
+    BuyItemErrorHandler OnBuyItemError;
+    GetBreedReturnHandler OnBreedReturn;
+    GetBreedErrorHandler OnBreedError;
+    SellHorseReturnHandler OnSellHorseReturn;
+    SellHorseErrorHandler OnSellHorseError;
+    RaceDoneReturnHandler OnRaceDoneReturn;
+    RaceDoneErrorHandler OnRaceDoneError;
 
 private:
     PFabCloudScriptMgr() = default;

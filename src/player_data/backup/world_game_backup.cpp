@@ -155,10 +155,14 @@ void WorldGameBackup::RestoreFacilty(int facilityId) {
     Prefs::SetInt(FacilityKey(facilityId), 1);
 }
 
-std::string WorldGameBackup::ToBytes() const {
+BinaryRecord WorldGameBackup::GetObjectData() const {
     BinaryRecord record{.library = kLibraryName, .className = kClassName};
     ForEachMember(*this, [&](const char* name, const auto& value) { record.members.push_back({name, value}); });
-    return WriteBinaryRecord(record);
+    return record;
+}
+
+std::string WorldGameBackup::ToBytes() const {
+    return WriteBinaryRecord(GetObjectData());
 }
 
 std::optional<WorldGameBackup> WorldGameBackup::FromBytes(std::string_view bytes) {

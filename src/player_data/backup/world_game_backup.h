@@ -9,6 +9,7 @@
 
 namespace Kestrune {
 
+struct BinaryRecord;
 struct WorldLevelData;
 
 /// A second copy of the player's progress, in a file beside the preferences. It brings back a profile that has lost
@@ -44,6 +45,8 @@ struct WorldGameBackup {
     static int HasFacilty(int facilityId);
     static void RestoreFacilty(int facilityId);
 
+    /// The twelve members by name.
+    BinaryRecord GetObjectData() const;
     /// The file's content, in the MS-NRBF format.
     std::string ToBytes() const;
     /// Members are found by name; a missing one keeps its default. Nothing when the bytes do not hold this record.

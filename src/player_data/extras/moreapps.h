@@ -20,8 +20,12 @@ public:
     void GoPopClose1();
     void GoPopClose2();
 
+    /// The steps of each panel's slide.
+    void valueChange1(float newValue1);
+    void valueChange2(float newValue2);
+
 private:
-    void Slide(RectTransform& pop, float x);
+    void Slide(RectTransform& pop, float x, void (Moreapps::*step)(float));
 
     bool _showpop = false, _showpop2 = false;
 };

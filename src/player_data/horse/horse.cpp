@@ -45,6 +45,12 @@ const HorseItem* Horse::LoadLegWorn() {
     return LoadWorn(wornLeg, kLegSlot);
 }
 
+void Horse::LoadWornItems() {
+    LoadEarPlugWorn();
+    LoadLegWorn();
+    LoadSaddleWorn();
+}
+
 void Horse::SaveSaddleWorn(const HorseItem* item) {
     SaveWorn(wornSaddle, kSaddleSlot, item);
 }
@@ -94,9 +100,7 @@ std::string Horse::GetWornItemsInfo() const {
 }
 
 void Horse::CalculeAttrs(DateTime serverTime) {
-    LoadEarPlugWorn();
-    LoadLegWorn();
-    LoadSaddleWorn();
+    LoadWornItems();
     condition = std::max(condition, int(COND_LIMIT_MIN));
     confidence = std::max(confidence, int(COND_LIMIT_MIN));
 

@@ -61,6 +61,8 @@ public:
     const HorseItem* LoadSaddleWorn();
     const HorseItem* LoadEarPlugWorn();
     const HorseItem* LoadLegWorn();
+    /// All three.
+    void LoadWornItems();
     /// Each puts an item on, or takes it off for null, and saves that.
     void SaveSaddleWorn(const HorseItem* item);
     void SaveEarPlugWorn(const HorseItem* item);

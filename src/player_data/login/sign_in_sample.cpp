@@ -36,8 +36,8 @@ void PlayFabAuthenticationManager::LoginByLinkType(LinkTypes linkType) {
 }
 
 void BackgroundPanel::Awake() {
-    PlayFabAuthenticationManager::OnPlatformCheckComplete.Add(this, &BackgroundPanel::HandlePlayFabLoginTypes);
-    PlayFabAuthenticationManager::OnReturnPlayerCheckComplete.Add(this, &BackgroundPanel::HandlePlayFabLoginTypes);
+    PlayFabAuthenticationManager::OnPlatformCheckComplete.Add(this, &BackgroundPanel::OnPlatFormCheck);
+    PlayFabAuthenticationManager::OnReturnPlayerCheckComplete.Add(this, &BackgroundPanel::OnReturnPlayerCheck);
 }
 
 void BackgroundPanel::OnDisable() {

@@ -32,6 +32,8 @@ public:
 /// Signs in by the identity that was found, or asks for the login window when that takes a form.
 class BackgroundPanel : public Component {
 public:
+    void OnPlatFormCheck(PFabLoginManager::LinkTypes linkType) { HandlePlayFabLoginTypes(linkType); }
+    void OnReturnPlayerCheck(PFabLoginManager::LinkTypes linkType) { HandlePlayFabLoginTypes(linkType); }
     void HandlePlayFabLoginTypes(PFabLoginManager::LinkTypes linkType);
 
     void Awake() override;
@@ -49,7 +51,9 @@ public:
         Ref<Object> Container;
     };
 
-    static inline Event<const std::string&> WindowEvents;
+    using WindowEvent = Event<const std::string&>;
+
+    static inline WindowEvent WindowEvents;
     static void SendEvent(const std::string& key) { WindowEvents.Raise(key); }
 
     std::vector<Window> Windows;

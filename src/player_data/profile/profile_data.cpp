@@ -68,7 +68,7 @@ void ProfileData::LoadLocal() {
     for (const auto& [key, member] : kFigures) this->*member = Prefs::GetInt(key, this->*member);
 
     LoadHorses();
-    RaiseMoneyTo(kLeastCoins, 0);
+    ProtectMoney();
     if (horses.empty()) RaiseMoneyTo(kStartingCoins, kStartingGems);
 }
 
@@ -85,7 +85,7 @@ void ProfileData::LoadHorses() {
 }
 
 void ProfileData::SaveLocal(bool saveHorses) {
-    RaiseMoneyTo(kLeastCoins, 0);
+    ProtectMoney();
     if (saveHorses) {
         horsesNum = 0;
         for (const HorsePtr& horse : horses) {
@@ -98,6 +98,10 @@ void ProfileData::SaveLocal(bool saveHorses) {
     Prefs::SetString(kDisplayNameKey, displayName);
     for (const auto& [key, member] : kFigures) Prefs::SetInt(key, this->*member);
     Prefs::Save();
+}
+
+void ProfileData::ProtectMoney() {
+    RaiseMoneyTo(kLeastCoins, 0);
 }
 
 void ProfileData::RaiseMoneyTo(int leastCoins, int leastGems) {
@@ -155,15 +159,15 @@ Vec2 ProfileData::GetMinMaxStamina() const {
 std::vector<HorsePtr> ProfileData::UpdateDataExtFromServer(const Answer& answer) {
     SetServerTime(KestUtil::GetDateTimeFromDataResult(answer));
     std::vector<HorsePtr> placeholders;
-    if (!answer.Has("horsesids")) return placeholders;
-
-    std::vector<std::string> ids = Strings::Split(answer["horsesids"], ',');
-    if (ids.size() == 1 && ParseInt(ids.front()) <= 0) ids.clear();
-    horses.clear();
-    for (const std::string& id : ids) {
-        HorsePtr horse = DefaultHorses::instance().GetHorseById(id);
-        if (!horse) horse = placeholders.emplace_back(std::make_shared<Horse>(id, "noname", "ANGLO", 2));
-        horses.push_back(horse);
+    if (answer.Has("horsesids")) {
+        std::vector<std::string> ids = Strings::Split(answer["horsesids"], ',');
+        if (ids.size() == 1 && ParseInt(ids.front()) <= 0) ids.clear();
+        horses.clear();
+        for (const std::string& id : ids) {
+            HorsePtr horse = DefaultHorses::instance().GetHorseById(id);
+            if (!horse) horse = placeholders.emplace_back(std::make_shared<Horse>(id, "noname", "ANGLO", 2));
+            horses.push_back(horse);
+        }
     }
     SaveLocal(true);
     return placeholders;
@@ -177,8 +181,7 @@ void ProfileData::SetServerTime(DateTime time) {
 void ProfileData::SetServerTime(std::string_view dateString) {
     const DateTime time = KestUtil::GetDateTimeFromString(dateString, 0);
     SetServerTime(time);
-    Log::Info(" *** UTC LOGIN {} to {:04}-{:02}-{:02} {:02}:{:02}:{:02}", dateString, time.year(), time.month(),
-              time.day(), time.hour(), time.minute(), time.second());
+    Log::Info(" *** UTC LOGIN {} to {}", dateString, KestUtil::ForLog(time));
 }
 
 float ProfileData::realtimeSinceLogin() const {

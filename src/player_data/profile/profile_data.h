@@ -47,9 +47,11 @@ public:
 
     /// Never fails: a horse that is missing, unreadable or already there is skipped.
     void LoadLocal();
-    /// First raises the coins to at least 5 and the gems to at least 0.
+    /// Runs `ProtectMoney` first.
     void SaveLocal(bool saveHorses);
     bool LocalDataExisits() const;
+    /// Leaves the player with at least 5 coins, and no debt in gems. Does not save.
+    void ProtectMoney();
 
     HorsePtr GetHorse(std::string_view id) const;
     /// Adds the record itself and gives it the default saddle; false when its id is already owned. Does not save.

@@ -125,7 +125,7 @@ Dialog AddDialog(Parent parent, std::string name, std::string_view titleKey, Vec
 
 /// Makes a widget spring up each time that it is shown.
 void PopIn(Parent widget);
-/// A shout in the middle of a canvas, such as "Well done!", which springs up, fades and destroys itself.
+/// A shout in the middle of a canvas, such as "Well done!", which springs up, shrinks away and destroys itself.
 /// `icon` may be empty.
 Template Signal(std::string key, std::string icon = {}, float seconds = 1.8f);
 

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/tween.h"
 #include "scenes/kit/kit.h"
+#include "world/effects/fx_mov.h"
 
 namespace Kestrune::Kit {
 namespace {
@@ -25,23 +26,15 @@ private:
     float _age = 0;
 };
 
-/// Turns a signal's rays, and fades and destroys it when its time is up.
-class SignalLife : public Component {
-public:
-    SignalLife(Object& rays, float seconds) : _rays(rays), _left(seconds) {}
-
-    void Update() override {
-        constexpr float kFadeSeconds = 0.35f, kDegreesPerSecond = 24;
-        _left -= Time::unscaledDeltaTime();
-        _rays->SetLocalRotation(AngleAxis(_left * kDegreesPerSecond, kForward));
-        object().Get<CanvasGroup>()->alpha = Clamp01(_left / kFadeSeconds);
-        if (_left <= 0) object().Destroy();
-    }
-
-private:
-    Ref<Object> _rays;
-    float _left;
-};
+/// Scales a widget by `scale`, and destroys it after `seconds`.
+FXMov& Animate(Object& widget, Curve scale, float seconds) {
+    widget.SetLocalScale({Vec2(scale.Evaluate(0)), 1});
+    auto& motion = widget.Add<FXMov>();
+    motion.myCurve3 = std::move(scale);
+    motion.lifespam = seconds;
+    motion.pos = false;
+    return motion;
+}
 
 }  // namespace
 
@@ -73,13 +66,13 @@ Template Signal(std::string key, std::string icon, float seconds) {
     return [=](Object& root) {
         Sized(900, 400).ApplyTo(root.Add<RectTransform>());
         root.Add<CanvasGroup>().blocksRaycasts = false;
-        root.Add<Spring>(0.3f, 0.35f);
+        Animate(root, {{0, 0.3f}, {0.2f, 1.08f}, {0.35f, 1}, {seconds - 0.25f, 1}, {seconds, 0.05f}}, seconds);
 
         const float middle = icon.empty() ? 110 : 150;
         Image& rays = AddImage(root, "Rays", SpriteOf(Surface::rays), Centre(0, middle, 400, 400), kGold);
         if (!icon.empty()) AddIcon(root, "Icon", icon, Centre(0, middle, 128, 128));
         AddLabel(root, "Text", key, Centre(0, icon.empty() ? middle : 44, 900, 96), kHuge.Outlined());
-        root.Add<SignalLife>(rays.object(), seconds);
+        Animate(rays.object(), {{0, 0.7f}, {seconds, 1.25f}}, seconds).myCurve2 = {{seconds / 2, 1}, {seconds, 0}};
     };
 }
 

@@ -39,15 +39,33 @@ void AddLanguageButton(Canvas& canvas, EIdioma language, const char* ownName, Pl
     button.onClick.Add(translator, [translator, language] { translator->Change_Click(language); });
 }
 
+void EditName(PFabLoginUI& screen) {
+    // Closing only hides the pop-up, so it is put back below the screen to slide in again.
+    screen.panelLogin->anchoredPosition.y = UINav_Login::kHiddenY;
+    screen.GuestEdit_Click();
+    screen.inputDisplayName->Focus();
+}
+
+/// Asks a guest for a name, unless the pop-up for that is open already.
+void WelcomeNewAccount(PFabLoginUI& screen) {
+    const bool named = PFabLoginManager::accountSaver().displayName() != AccountSaver::GUEST;
+    if (named || screen.panelLogin->object().activeSelf()) return;
+    screen.DisableAll();
+    screen.ShowFirstLogin();
+}
+
 /// The account is no condition of playing, so its button keeps to a corner.
 void AddSignIn(Canvas& canvas, PFabLoginUI& screen) {
     Button& button = AddButton(canvas, "PlayNow_Click", "startup.signIn", BottomRight(kMargin, kMargin, 190, 60));
     button.onClick.Add(&screen, &PFabLoginUI::PlayNow_Click);
+    screen.loginUsed = PFabLoginUI::LoginUsed::None;
     Object& signedIn = AddGroup(button, "SignedIn", Fill(0, 0, 0, 5)).object();
     AddIcon(signedIn, "Icon", "done", Left(12, 0, 34, 34));
     AddLabel(signedIn, "txtSignedIn", "startup.signedIn", Fill(50, 0, 12, 0), kStrong.In(kWhite));
     signedIn.SetActive(false);
-    PFabLoginManager::OnPlayFabAuthComplete.Add(&button, [&button, &signedIn] {
+    PFabLoginManager::OnPlayFabAuthComplete.Add(&button, [&button, &signedIn, &screen] {
+        if (signedIn.activeSelf()) return;
+        if (screen.loginUsed == PFabLoginUI::LoginUsed::playNow) WelcomeNewAccount(screen);
         button.object().Find("Text")->SetActive(false);
         signedIn.SetActive(true);
     });
@@ -63,10 +81,7 @@ void AddGuestPanel(Parent column, PFabLoginUI& screen) {
     play.object().GetInChildren<Text>()->fontSize = kTitle.size;
     play.onClick.Add(&screen, &PFabLoginUI::GuestEnter_Click);
     AddRoundButton(panel, "GuestEdit_Click", "pencil", TopRight(28, 28, 64, 64)).onClick.Add(&screen, [&screen] {
-        // Closing only hides the pop-up, so it is put back below the screen to slide in again.
-        screen.panelLogin->anchoredPosition.y = UINav_Login::kHiddenY;
-        screen.GuestEdit_Click();
-        screen.inputDisplayName->Focus();
+        EditName(screen);
     });
 }
 
@@ -97,7 +112,9 @@ void AddPopUps(Canvas& canvas, PFabLoginUI& screen) {
     Image& first = AddPopUp(canvas, "panelFirstLogin", "startup.firstVisit", "startup.firstVisitHint");
     screen.panelFirstLogin = first.rectTransform();
     AddButton(first, "GuestEdit_Click", "common.continue", Bottom(0, 28, 260, 84), Tone::green)
-        .onClick.Add(&screen, &PFabLoginUI::GuestEdit_Click);
+        .onClick.Add(&screen, [&screen] { EditName(screen); });
+    AddCloseButton(first, "HideLogin").onClick.Add(&screen, &PFabLoginUI::HideLogin);
+    AddIcon(first, "Icon", "horseshoe", Top(0, 122, 92, 92));
 }
 
 void AddMusic() {

@@ -32,7 +32,7 @@ void BuildOptionsScene() {
     options.spiteButtonOff = ButtonSprite(Tone::cream);
     options.spiteButtonOn = ButtonSprite(Tone::gold);
 
-    Image& panel = AddPanel(screen.canvas, "panelOptions", Left(kMargin, -46, 608, 588));
+    Image& panel = AddPanel(screen.canvas, "panelOptions", Left(kMargin, -40, 608, 568));
     AddChoices(panel, 0, "startup.textSize",
                {{options.btnFontSmall, "btnFontSmall", "startup.small"},
                 {options.btnFontMedium, "btnFontMedium", "startup.medium"},
@@ -47,8 +47,7 @@ void BuildOptionsScene() {
                 {options.btnFpsHigh, "btnFpsHigh", "startup.high"}});
     AddChoices(panel, 3, "startup.frameCounter",
                {{options.btnFPSOff, "btnFPSOff", "startup.off"}, {options.btnFPSOn, "btnFPSOn", "startup.on"}});
-    AddLabel(panel, "txtNote", "startup.optionsNote", BottomBand(46, 60, 32), kSmall.Left());
-    options.textInfo = AddLabel(panel, "textInfo", "", BottomBand(16, 30, 32), kSmall.Right());
+    AddLabel(panel, "txtNote", "startup.optionsNote", BottomBand(20, 64, 32), kSmall.Left());
 }
 
 }  // namespace Kestrune

@@ -1,4 +1,6 @@
+#include "player_data/backend/backend_components.h"
 #include "player_data/login/sign_in_sample.h"
+#include "player_data/operator_settings.h"
 #include "scenes/kit/kit.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -54,6 +56,15 @@ void BuildSignInSampleScene() {
     canvas.object().Add<PlayFabDialogManager>().Windows = {{"Login", window}};
     canvas.object().Add<BackgroundPanel>();
     canvas.object().Add<PlayFabAuthenticationManager>();
+
+    // The device signs in behind the forms, and the log says why when it cannot.
+    Object::Create("PFabLoginManager").Add<PFabLoginManager>().TitleId = OperatorSettings::current().titleId;
+    PFabLoginManager::OnDeviceAccNotExist.Add(&canvas, PlayFabErrorHandler::HandlePlayFabError);
+    if (!PFabCloudScriptMgr::instance) {
+        Object& backend = Object::Create("Backend");
+        backend.Add<PFabCloudScriptMgr>();
+        backend.Add<CSGetPlayerData>();
+    }
 }
 
 }  // namespace Kestrune

@@ -50,7 +50,6 @@ void CamPAN::LateUpdate() {
 }
 
 void SetFreeLook(VirtualCamera& freeLook, VirtualCamera* follow, Object& subject, bool on) {
-    constexpr int kTakeOverPriority = 10;
     if (CamPAN* orbit = freeLook.object().Get<CamPAN>()) {
         Object* pivot = subject.Find("Pivot");
         if (on) orbit->target = pivot ? pivot : &subject;

@@ -41,6 +41,9 @@ private:
     Quat _cameraRot;
 };
 
+/// How far above the camera that it replaces a camera is set to take over the view.
+inline constexpr int kTakeOverPriority = 10;
+
 /// Hands the view from `follow` to the `CamPAN` on `freeLook`, around the child "Pivot" of `subject`, or back again.
 void SetFreeLook(VirtualCamera& freeLook, VirtualCamera* follow, Object& subject, bool on);
 

@@ -56,7 +56,7 @@ void CameraActions::Begin(CameraAction& shot) {
     MakeLive(shot);
 
     const auto complete = [self = Ref(*this), index = &shot - cActions.data()] {
-        if (self) self->cActions[index].completed = true;
+        if (self) self->onComplete(self->cActions[index]);
     };
     const auto glide = [&](Object* target, float seconds) {
         if (const Object* end = EndPointOf(target)) {

@@ -29,6 +29,11 @@ public:
 
     /// Goes straight to the last shot's final framing, and to the menu.
     void SkipActions();
+    /// The first of a shot's glides to end completes it.
+    void onComplete(CameraAction& aCA) { aCA.completed = true; }
+    // A glide needs nothing else.
+    void onUpate() {}
+    void onComplete2() {}
 
     void OnEnable() override;
     void Update() override;

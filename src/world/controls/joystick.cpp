@@ -9,8 +9,9 @@
 namespace Kestrune {
 
 void Joystick::Awake() {
-    handleRange = std::abs(handleRange);
-    _originalDeadZone = deadZone = std::abs(deadZone);
+    SetHandleRange(handleRange);
+    SetDeadZone(deadZone);
+    _originalDeadZone = deadZone;
     _originalSnapX = snapX;
     _originalSnapY = snapY;
     if (!object().GetInParent<Canvas>()) Log::Error("The Joystick is not placed inside a canvas");
@@ -54,12 +55,24 @@ void Joystick::OnDrag(const PointerEvent& event) {
     if (!background) return;
     const Vec2 radius = background->size() / 2.f;
     _input = background->ScreenToLocal(event.position) / radius;
-    if (axisOptions == AxisOptions::Horizontal) _input.y = 0;
-    if (axisOptions == AxisOptions::Vertical) _input.x = 0;
+    FormatInput();
 
     const float length = Length(_input);
-    _input = length <= deadZone ? Vec2() : _input / std::max(length, 1.f);
+    HandleInput(length, length > 0 ? _input / length : Vec2());
     if (handle) handle->anchoredPosition = _input * radius * handleRange;
+}
+
+void Joystick::FormatInput() {
+    if (axisOptions == AxisOptions::Horizontal) _input.y = 0;
+    if (axisOptions == AxisOptions::Vertical) _input.x = 0;
+}
+
+void Joystick::HandleInput(float magnitude, Vec2 normalised) {
+    if (magnitude <= deadZone) {
+        _input = {};
+    } else if (magnitude > 1) {
+        _input = normalised;
+    }
 }
 
 void Joystick::OnPointerUp(const PointerEvent&) {

@@ -23,6 +23,9 @@ public:
     float Vertical() const { return snapY ? SnapFloat(_input.y, AxisOptions::Vertical) : _input.y; }
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
+    /// Both drop the sign.
+    void SetHandleRange(float value) { handleRange = std::abs(value); }
+    void SetDeadZone(float value) { deadZone = std::abs(value); }
     /// A running rider is steered without snapping, a walking one with.
     void SetRiderIsRuning(bool running);
     bool riderIsRuning() const { return _riderIsRuning; }
@@ -35,11 +38,15 @@ public:
     float dragThreshold() const override { return 0; }
 
 protected:
+    /// Applies the dead zone, and limits the input to a length of 1.
+    virtual void HandleInput(float magnitude, Vec2 normalised);
     /// Where a base that moves must be anchored to lie under a pixel.
     Vec2 ScreenPointToAnchoredPosition(Vec2 screenPosition) const;
 
 private:
     void ChooseSnapping();
+    /// Drops the axis that the stick does not report.
+    void FormatInput();
     float SnapFloat(float value, AxisOptions snapAxis) const;
 
     Vec2 _input;

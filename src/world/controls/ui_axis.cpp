@@ -54,8 +54,12 @@ void UIAxis::FadeOut() {
     if (_isFading || _canvasGroup->alpha == alphaMin) return;
     _isFading = true;
     Tween::Value(
-        object(), _canvasGroup->alpha, alphaMin, {kFadeSeconds}, [this](float alpha) { _canvasGroup->alpha = alpha; },
-        [this] { _isFading = false; });
+        object(), _canvasGroup->alpha, alphaMin, {kFadeSeconds}, [this](float alpha) { OnFadeUpdate(alpha); },
+        [this] { OnFadeComplete(); });
+}
+
+void UIAxis::OnFadeUpdate(float aValue) {
+    _canvasGroup->alpha = aValue;
 }
 
 }  // namespace Kestrune

@@ -25,6 +25,9 @@ public:
     float alphaPressed = 1;
     float alphaMin = 0.1f;
 
+    void OnFadeUpdate(float aValue);
+    void OnFadeComplete() { _isFading = false; }
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -20,7 +20,6 @@
 namespace Kestrune {
 namespace {
 
-constexpr float kGravity = 39.48f;  // a steady fall, in units a second
 constexpr float kSlopeReach = 3;
 constexpr float kLedStandingPlayback = 0.4f;
 
@@ -48,6 +47,7 @@ void WorldHorseControl::Awake() {
     if (!animators.horseAnimator) animators.FindIn(object());
     animators.SetPlaybackSpeed(animationSpeedFator);
     SetIsPulling(false);
+    if (animators.isOnIdleAlt) animators.SetIdleAlt(true);
     worldpath->Start();
 }
 
@@ -210,7 +210,7 @@ void WorldHorseControl::RefreshAnimators() {
 
 bool WorldHorseControl::Advance(bool fall) {
     if (!_characterController) return false;
-    const Vec3 velocity = object().forward() * _currentSpeed + kDown * (fall ? kGravity : 0);
+    const Vec3 velocity = object().forward() * _currentSpeed + kDown * (fall ? kFallSpeed : 0);
     return _characterController->Move(velocity * Time::deltaTime()).sides;
 }
 

@@ -106,11 +106,7 @@ void SetupHorseDetailRoot(Object* aT, Horse* aHorse) {
 
 void SetupHorseItems(Object* aModel, Horse* aHorse, bool aLoad, bool aShow) {
     if (!aHorse) return;
-    if (aLoad) {
-        aHorse->LoadSaddleWorn();
-        aHorse->LoadEarPlugWorn();
-        aHorse->LoadLegWorn();
-    }
+    if (aLoad) aHorse->LoadWornItems();
     Object* saddle = Child(aModel, "Sadle");
     Object* harness = Child(aModel, "Array");
     Object* earCover = Child(aModel, "CoverEars");

@@ -6,6 +6,7 @@
 #include "player_data/levels/world_level_manager.h"
 #include "player_data/messages/msg_manager.h"
 #include "player_data/sound/world_sound_manager.h"
+#include "world/cameras/cam_pan.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
 #include "world/manager/world_util.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kMountReach = 16;
 constexpr float kDismountGap = 2.5f;
-constexpr int kTakeOverPriority = 10;
 
 void SetPriority(VirtualCamera* camera, int priority) {
     if (camera) camera->priority = priority;

@@ -6,9 +6,11 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "player_data/horse/horse.h"
+#include "player_data/kest_util.h"
 #include "player_data/messages/msg_manager.h"
 #include "player_data/profile/profile_data.h"
 #include "world/horse/world_horse_control.h"
+#include "world_ui/helpers/wui_util.h"
 #include "world_ui/messages/ui_msg_manager.h"
 
 namespace Kestrune::WorldUtil {
@@ -33,11 +35,6 @@ WorldHorseControl& CopyOf(WorldHorseControl& original) {
     WorldHorseControl& control = *copy.Get<WorldHorseControl>();
     control.CopyInspectorDataFrom(original);
     return control;
-}
-
-std::string Printed(DateTime date) {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year(), date.month(), date.day(), date.hour(),
-                       date.minute(), date.second());
 }
 
 }  // namespace
@@ -216,7 +213,7 @@ float GetHorseRotaionVar(float angleA, float angleB, float rotAnim) {
 
 int DaysBetween(DateTime date1, DateTime date2) {
     const double days = (date2.date() - date1.date()).totalDays();
-    Log::Info("diferenca entre data: {} e {}", Printed(date2), Printed(date1));
+    Log::Info("diferenca entre data: {} e {}", KestUtil::ForLog(date2), KestUtil::ForLog(date1));
     Log::Info("days dif: {} int:{}", days, int(days));
     return int(days);
 }
@@ -226,7 +223,7 @@ void Tell(const std::string& message) {
 }
 
 void SetChildActive(Object* aT, std::string_view aChildPath, bool aActive) {
-    if (aT) SetActive(aT->Find(aChildPath), aActive);
+    WUI_Util::SetChildActive(aT, aChildPath, aActive);
 }
 
 void SetAllChildsActive(Object* aParent, bool aActive) {

@@ -81,13 +81,13 @@ void HorseAnimators::PlayIdle() {
 }
 
 void HorseAnimators::SetIdleAlt(bool on) {
-    _isOnIdleAlt = on;
+    isOnIdleAlt = on;
     SetBool(idleAlt, idleAlt, on);
 }
 
 void HorseAnimators::VaryIdle(bool moving) {
     if (moving) {
-        if (_isOnIdleAlt) SetIdleAlt(false);
+        if (isOnIdleAlt) SetIdleAlt(false);
         _flagIdleAlt = false;
     } else if (!std::exchange(_flagIdleAlt, true) && Random::Range(1, 11) > 5) {
         SetIdleAlt(true);

@@ -17,6 +17,7 @@ public:
     Ref<Animator> riderAnimator;
     Ref<Animator> itemAnimator;
     std::string idleAlt = "idleAlt";  ///< The name of the bool that picks the other idle.
+    bool isOnIdleAlt = false;         ///< A scene may set it, for a horse that begins in the other idle.
 
     /// Takes them by their objects' names from among the children of `horse`.
     void FindIn(Object& horse);
@@ -47,7 +48,7 @@ private:
     void ForEach(const Use& use);
 
     float _currentRotationVar = kStraight;
-    bool _isOnIdleAlt = false;
+
     bool _flagIdleAlt = false;  ///< The coin was tossed for this rest.
 };
 

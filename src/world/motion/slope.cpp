@@ -4,14 +4,17 @@
 
 namespace Kestrune {
 
+std::optional<float> PitchBetween(Vec3 back, Vec3 front, LayerMask ground) {
+    const auto belowBack = Physics::Raycast(back, kDown, kInfinity, ground);
+    const auto belowFront = Physics::Raycast(front, kDown, kInfinity, ground);
+    if (!belowBack || !belowFront) return std::nullopt;
+    return EulerAngles(LookRotation(belowFront->point - belowBack->point)).x;
+}
+
 std::optional<float> GroundPitch(const Object& body, float reach, LayerMask ground) {
     constexpr float kProbeHeight = 2;
     const Vec3 centre = body.position() + kUp * kProbeHeight;
-    const auto front = Physics::Raycast(centre + body.forward() * reach, kDown, kInfinity, ground);
-    if (!front) return std::nullopt;
-    const auto back = Physics::Raycast(centre - body.forward() * reach, kDown, kInfinity, ground);
-    if (!back) return std::nullopt;
-    return EulerAngles(LookRotation(front->point - back->point)).x;
+    return PitchBetween(centre - body.forward() * reach, centre + body.forward() * reach, ground);
 }
 
 void SetPitch(Object* object, float pitch, const Object& heading) {

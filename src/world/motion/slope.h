@@ -6,6 +6,11 @@
 
 namespace Kestrune {
 
+/// The steady fall that keeps walkers and horses on the ground, in units a second.
+inline constexpr float kFallSpeed = 39.48f;
+
+/// The pitch of the ground from straight below `back` to straight below `front`, as in `GroundPitch`.
+std::optional<float> PitchBetween(Vec3 back, Vec3 front, LayerMask ground);
 /// The pitch of the ground between `reach` behind `body` and `reach` ahead of it, in 0..360 with small angles
 /// nose-down. Nothing when the ground is missing under either point.
 std::optional<float> GroundPitch(const Object& body, float reach, LayerMask ground);

@@ -11,12 +11,12 @@
 #include "world/controls/steering.h"
 #include "world/look/world_custom_char.h"
 #include "world/manager/world_manager.h"
+#include "world/motion/slope.h"
 #include "world/points/world_action_point.h"
 
 namespace Kestrune {
 namespace {
 
-constexpr float kGravity = 39.48f;  // a steady fall, in units a second
 constexpr float kBacking = -0.2f;
 constexpr float kRunAcceleration = 4;
 
@@ -112,7 +112,7 @@ void WorldRiderControl::DriveByCamera() {
 
 void WorldRiderControl::Advance(float runFactor) {
     if (_characterController) {
-        _characterController->Move((object().forward() * _currentSpeed + kDown * kGravity) * Time::deltaTime());
+        _characterController->Move((object().forward() * _currentSpeed + kDown * kFallSpeed) * Time::deltaTime());
     }
     if (!animator) return;
     animator->SetFloat("factor", runFactor);

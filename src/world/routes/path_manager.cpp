@@ -38,6 +38,10 @@ bool Search(Waypoint& start, Waypoint& goal) {
 
 }  // namespace
 
+int DistanceComparer::Compare(Vec3 a, Vec3 b) const {
+    return int(glm::sign(Distance(a, target) - Distance(b, target)));
+}
+
 const std::vector<Vec3>& PathManager::NavigateTo(Vec3 orig, Vec3 destination) {
     currentPath.clear();
     Waypoint* start = FindClosestWaypoint(orig);
@@ -52,8 +56,7 @@ const std::vector<Vec3>& PathManager::NavigateTo(Vec3 orig, Vec3 destination) {
 
 Waypoint* PathManager::FindClosestWaypoint(Vec3 target) {
     const std::vector<Object*> all = Scene::FindAllWithTag(Waypoint::kTag);
-    const auto closest =
-        std::ranges::min_element(all, {}, [&](const Object* object) { return Distance(object->position(), target); });
+    const auto closest = std::ranges::min_element(all, DistanceComparer{target}, &Object::position);
     return closest == all.end() ? nullptr : (*closest)->Get<Waypoint>();
 }
 

@@ -8,6 +8,15 @@ namespace Kestrune {
 
 class Waypoint;
 
+/// Orders positions by how near they lie to a target.
+struct DistanceComparer {
+    /// Negative when `a` is the nearer, 0 when they are equally near.
+    int Compare(Vec3 a, Vec3 b) const;
+    bool operator()(Vec3 a, Vec3 b) const { return Compare(a, b) < 0; }
+
+    Vec3 target;
+};
+
 /// Finds the shortest way along the waypoints.
 class PathManager {
 public:

@@ -41,17 +41,15 @@ void UIOptionsManager::Start() {
     WUI_Util::SetText(textInfo,
                       fmt::format("deaitl:{} processors:{}", _textAdapter->detailLevel(), Device::processorCount));
 
-    WireGroup({btnFontSmall, btnFontMedium, btnFontBig}, _textAdapter->fontSizeConfig(), [this](int size) {
+    WireGroup(fontGroup(), _textAdapter->fontSizeConfig(), [this](int size) {
         _textAdapter->SetFontSizeConfig(size);
         RestoreCache();
         _textAdapter->Check();
     });
-    WireGroup({btnGraphicLow, btnGraphicMedium, btnGraphicHigh}, _textAdapter->detailLevel(),
-              [this](int level) { _textAdapter->SetDetailLevel(level); });
-    WireGroup({btnFPSOff, btnFPSOn}, _textAdapter->fpsOn() ? 2 : 1,
+    WireGroup(detailGroup(), _textAdapter->detailLevel(), [this](int level) { _textAdapter->SetDetailLevel(level); });
+    WireGroup(counterGroup(), _textAdapter->fpsOn() ? 2 : 1,
               [this](int choice) { _textAdapter->SetFpsOn(choice == 2); });
-    WireGroup({btnFpsLow, btnFpsMedium, btnFpsHigh}, _textAdapter->fpsTarget(),
-              [this](int target) { _textAdapter->SetFpsTarget(target); });
+    WireGroup(targetGroup(), _textAdapter->fpsTarget(), [this](int target) { _textAdapter->SetFpsTarget(target); });
     if (btnQuit) btnQuit->onClick.Add(this, [] { Scene::Load("R7 Scene_LoadBar"); });
 }
 

@@ -30,17 +30,27 @@ public:
     Ref<Button> btnFpsLow, btnFpsMedium, btnFpsHigh;
     Ref<Button> btnQuit;
     Sprite spiteButtonOff, spiteButtonOn;
-    Ref<Text> textInfo;
+    Ref<Text> textInfo;  ///< For developers: the detail level and the processors.
 
     void RestoreCache();
+    // Each takes the mark off one group.
+    void SetBtnsFontStateOff() { Mark(fontGroup(), kNoChoice); }
+    void SetBtnsDetailStateOff() { Mark(detailGroup(), kNoChoice); }
+    void SetBtnsFPSStateOff() { Mark(counterGroup(), kNoChoice); }
+    void SetBtnsFpsTargetOff() { Mark(targetGroup(), kNoChoice); }
 
     void OnEnable() override;
     void Start() override;
 
 private:
-    using Group = std::vector<Ref<Button>>;
-
     /// The buttons stand for the choices 1, 2 and so on.
+    using Group = std::vector<Ref<Button>>;
+    static constexpr int kNoChoice = 0;
+
+    Group fontGroup() const { return {btnFontSmall, btnFontMedium, btnFontBig}; }
+    Group detailGroup() const { return {btnGraphicLow, btnGraphicMedium, btnGraphicHigh}; }
+    Group counterGroup() const { return {btnFPSOff, btnFPSOn}; }
+    Group targetGroup() const { return {btnFpsLow, btnFpsMedium, btnFpsHigh}; }
     void WireGroup(const Group& group, int current, const std::function<void(int)>& choose);
     void Mark(const Group& group, int choice) const;
 

@@ -116,11 +116,7 @@ Vec2 GetItemTextureOffSet(int aId) {
 
 void SetItems(Object* model, Horse* horse, bool load) {
     if (!model || !horse) return;
-    if (load) {
-        horse->LoadSaddleWorn();
-        horse->LoadEarPlugWorn();
-        horse->LoadLegWorn();
-    }
+    if (load) horse->LoadWornItems();
     SetChildActive(model, kForelock.path, !horse->wornEarPlug);
     Object* tack = model->Find(kTack);
     if (!tack) return;

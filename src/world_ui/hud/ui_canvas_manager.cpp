@@ -82,7 +82,7 @@ void UICanvasManager::SetBtnMyPetText() {
 }
 
 void UICanvasManager::SetCurrentWorldMenuPoint(WorldMenuPoint* aWMP) {
-    if (_currentWorldMenuPoint && _currentWorldMenuPoint != aWMP && aWMP) _currentWorldMenuPoint->Close(false, true);
+    if (_currentWorldMenuPoint && _currentWorldMenuPoint != aWMP) _currentWorldMenuPoint->Close(false, true);
     _currentWorldMenuPoint = aWMP;
 }
 

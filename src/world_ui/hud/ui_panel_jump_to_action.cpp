@@ -2,21 +2,13 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "player_data/sound/world_sound_manager.h"
+#include "world_ui/helpers/button_binding.h"
 
 namespace Kestrune {
 
 void UIPanelJumpToAction::SetButtons() {
-    const auto answer = [this](Button* button, bool lead) {
-        if (!button) return;
-        button->onClick.Clear();
-        button->onClick.Add(this, [this, lead] {
-            PlayWorldSound(ESoundClipType::button1);
-            Close(lead);
-        });
-    };
-    answer(btnLead, true);
-    answer(btnJumpToAction, false);
+    BindButton(btnLead, *this, ESoundClipType::button1, [this] { Close(true); });
+    BindButton(btnJumpToAction, *this, ESoundClipType::button1, [this] { Close(false); });
 }
 
 void UIPanelJumpToAction::Show() {

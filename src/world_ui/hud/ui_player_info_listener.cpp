@@ -33,10 +33,7 @@ void UIPlayerInfoListener::GetUITexts() {
 }
 
 void UIPlayerInfoListener::CoinsProtection() {
-    constexpr int kLeastCoins = 5;
-    ProfileData& profile = ProfileData::instance();
-    profile.coins = std::max(profile.coins, kLeastCoins);
-    profile.gems = std::max(profile.gems, 0);
+    ProfileData::instance().ProtectMoney();
 }
 
 std::optional<int> UIPlayerInfoListener::Read(Figure figure) {
@@ -64,17 +61,26 @@ void UIPlayerInfoListener::BindCurrentInfo() {
 
 void UIPlayerInfoListener::OnPlayerInfoChange() {
     CoinsProtection();
-    for (Figure figure : kFigures) {
-        const std::optional<int> now = Read(figure);
-        if (now && now != _counters[figure].shown && _counters[figure].text) CountTo(figure, *now);
-    }
+    if (HasChanged(coins)) TweenCoins();
+    if (HasChanged(gems)) TweenGems();
+    if (HasChanged(xp)) TweenXp();
+    if (HasChanged(level)) TweenLevel();
 }
 
-void UIPlayerInfoListener::CountTo(Figure figure, int target) {
-    Tween::Value(
-        object(), float(_counters[figure].shown.value_or(0)), float(target), {},
-        [this, figure](float value) { Write(figure, int(value)); },
-        [this, figure, target] { Write(figure, *(_counters[figure].shown = Read(figure).value_or(target))); });
+bool UIPlayerInfoListener::HasChanged(Figure figure) const {
+    return Read(figure) != _counters[figure].shown;
+}
+
+void UIPlayerInfoListener::Count(Figure figure, void (UIPlayerInfoListener::*step)(float),
+                                 void (UIPlayerInfoListener::*end)()) {
+    const std::optional<int> target = Read(figure);
+    if (!target || !_counters[figure].text) return;
+    Tween::Value(object(), float(_counters[figure].shown.value_or(0)), float(*target), {}, std::bind_front(step, this),
+                 std::bind_front(end, this));
+}
+
+void UIPlayerInfoListener::Settle(Figure figure) {
+    if (const std::optional<int> now = Read(figure)) Write(figure, *(_counters[figure].shown = now));
 }
 
 }  // namespace Kestrune

@@ -22,6 +22,21 @@ public:
     void BindCurrentInfo();
     void OnPlayerInfoChange();
 
+    // Each counts its figure from the value shown to the present one, in a second.
+    void TweenCoins() { Count(coins, &UIPlayerInfoListener::onUpdateCoins, &UIPlayerInfoListener::onCompleteCoins); }
+    void TweenGems() { Count(gems, &UIPlayerInfoListener::onUpdateGems, &UIPlayerInfoListener::onCompleteGems); }
+    void TweenXp() { Count(xp, &UIPlayerInfoListener::onUpdateXp, &UIPlayerInfoListener::onCompleteXp); }
+    void TweenLevel() { Count(level, &UIPlayerInfoListener::onUpdateLevel, &UIPlayerInfoListener::onCompleteLevel); }
+    // The steps of a count, and its end, which reads the figure anew.
+    void onUpdateCoins(float aValue) { Write(coins, int(aValue)); }
+    void onUpdateGems(float aValue) { Write(gems, int(aValue)); }
+    void onUpdateXp(float aValue) { Write(xp, int(aValue)); }
+    void onUpdateLevel(float aValue) { Write(level, int(aValue)); }
+    void onCompleteCoins() { Settle(coins); }
+    void onCompleteGems() { Settle(gems); }
+    void onCompleteXp() { Settle(xp); }
+    void onCompleteLevel() { Settle(level); }
+
     void OnEnable() override;
     void Start() override { GetUITexts(); }
     void OnDisable() override;
@@ -38,7 +53,9 @@ private:
     /// Nothing for experience and level where there is no level manager.
     static std::optional<int> Read(Figure figure);
     void Write(Figure figure, int value);
-    void CountTo(Figure figure, int target);
+    bool HasChanged(Figure figure) const;
+    void Count(Figure figure, void (UIPlayerInfoListener::*step)(float), void (UIPlayerInfoListener::*end)());
+    void Settle(Figure figure);
 
     std::array<Counter, kFigures.size()> _counters;
 };

@@ -16,11 +16,20 @@ TEST(SignInSample, ShowsItsWindowAfterASecondAndNeverThePassword) {
     ExpectTidyScreen("sign-in sample");
     EXPECT_FALSE(Player::Sees("LoginOffButton")) << "there is no saved game";
 
+    EXPECT_THAT(LoggedLines(), testing::Contains("There is no account on this device yet."));
+
     player.Tap("LoginPasswordField");
     player.Type("hunter2");
     EXPECT_TRUE(Player::SeesText("•••••••"));
     PlayFabDialogManager::SendEvent("Unknown");
     EXPECT_FALSE(Player::Sees("LoginButton"));
+}
+
+TEST(SignInSample, AnErrorIsLoggedWithEveryDetail) {
+    PlayFabErrorHandler::HandlePlayFabError(
+        {.ErrorMessage = "Invalid", .ErrorDetails = {{"Email", {"empty", "short"}}}});
+    EXPECT_THAT(LoggedLines(), testing::ElementsAre("Invalid", "ErrorDetail: [Email, empty; short]", "ErrorInfo: empty",
+                                                    "ErrorInfo: short"));
 }
 
 }  // namespace
