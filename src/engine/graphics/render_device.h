@@ -5,8 +5,8 @@
 
 namespace Kestrune {
 
-/// Of the last drawn frame, all passes together. What is prepared once after a scene load or a camera cut (uploads,
-/// the scenery's shadows) is no part of a frame.
+/// Of the last drawn frame, all passes together. The first frame of a scene, or after a far camera cut, also holds
+/// what is prepared once: uploads and the scenery's shadows.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;

@@ -149,9 +149,7 @@ private:
         const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
         if (!samples.empty()) {
             // What a new scene may show later is uploaded and compiled now, or the game would stumble over it then.
-            const DrawStats before = _painter.stats;
             _painter.PaintSurfaces(pass, size.y, samples, shadowsOn);
-            _painter.stats = before;
         }
         _painter.PaintSurfaces(pass, size.y, view.draws, shadowsOn);
         if (_smoothed) _smoothed->ShowInWindow(_painter);

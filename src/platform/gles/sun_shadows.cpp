@@ -107,10 +107,8 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
     std::ranges::sort(missing, {}, &std::pair<float, glm::ivec2>::first);
 
     if (!missing.empty() && missing.front().first < kReach) {
-        // The scene is new or the camera has jumped. Preparing for that is no part of the frame's figures.
-        const DrawStats before = painter.stats;
+        // The scene is new or the camera has jumped.
         for (const auto& [distance, tile] : missing) PaintTile(tile, camera, painter);
-        painter.stats = before;
     } else if (!missing.empty()) {
         PaintTile(missing.front().second, camera, painter);
     }
