@@ -7,6 +7,7 @@
 #include "scenes/farm/farm_scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/kit/sampler.h"
+#include "scenes/menus/breeding_scene.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/select_horse_scene.h"
 #include "scenes/startup/startup_scenes.h"
@@ -27,6 +28,15 @@ void RegisterScenes() {
     Scene::Register("R7 Scene_Profile", BuildOfficeScene);
     Scene::Register("R7 Scene_Menu", BuildMainMenuScene);
     Scene::Register("R7 Scene_Stable", BuildStableMenuScene);
+    Scene::Register("R7 Scene_Buy", BuildHorseFairScene);
+    Scene::Register("R7 Scene_Breed", BuildBreedingScene);
+    Scene::Register("R7 Scene_Horses", BuildStallsScene);
+    Scene::Register("R7 Scene_Feed", BuildFeedingScene);
+    Scene::Register("R7 Scene_Groom", BuildGroomingScene);
+    Scene::Register("R7 Scene_Market", BuildScoreScene);
+    Scene::Register("Scene_SelChar N", BuildTipsScene);
+    Scene::Register("R7 Scene_AR01", BuildParadeIntroScene);
+    Scene::Register("R7 Scene_ARPlay", BuildParadeScene);
 
     // Show-jumping.
     Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);

@@ -5,6 +5,7 @@
 #include "scenes/cast/rider_templates.h"
 #include "scenes/farm/farm_landscape.h"
 #include "scenes/farm/farm_life.h"
+#include "scenes/menus/breeding_scene.h"
 #include "scenes/overlays/message_boxes.h"
 #include "scenes/overlays/tips.h"
 #include "world/look/world_custom_char.h"
@@ -69,6 +70,7 @@ void BuildFarmScene() {
     AddFarmHorse(farm);
     AddTips("");
     AddWorldMessageBox();
+    AddFoalWelcome();
 }
 
 }  // namespace Kestrune

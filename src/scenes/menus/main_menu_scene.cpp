@@ -39,7 +39,7 @@ void AddHorses() {
         animator.SetFloat("Speed", kCanterSpeed / Cast::kHorseTopSpeed);
         animator.SetFloat("Rotation", 0.7f);
         animator.speed = 0.94f + 0.03f * float(i);
-        model.Add<PaddockRound>(kGatePaddockRadius + (i % 2 ? 2.f : -2.f), 200 - 19.f * float(i));
+        model.Add<PaddockRound>(kGatePaddockRadius + (i % 2 ? 2.f : -2.f), 210 - 27.f * float(i));
     }
 }
 
@@ -68,7 +68,7 @@ void AddEntries(Canvas& canvas, UINav_Menu& navigation) {
 
 void BuildMainMenuScene() {
     BuildGateBackdrop();
-    AddMenuCamera({4.4f, 7.2f, 0}, {0, 0.6f, -28});
+    AddMenuCamera({3.6f, 6.4f, 0}, {0, 2.2f, -25});
     AddHorses();
 
     Object& manager = Object::Create("UIMgr");

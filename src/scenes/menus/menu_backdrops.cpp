@@ -25,13 +25,13 @@ void BuildOfficeBackdrop() {
 void BuildGateBackdrop() {
     BuildBackdrop(TimeOfDay::morning, [](Landscape& land) {
         GroundPaint& paint = land.paint();
-        paint.Lane(Curved({{-14, -50}, {-2, 0}, {16, 40}, {44, 120}, {110, 240}, {140, 380}}), 17);
+        paint.Lane(Curved({{-14, -50}, {-2, 0}, {18, 44}, {48, 110}, {110, 240}, {140, 380}}), 17);
         paint.Shade(Oval(kGatePaddock, Vec2(kGatePaddockRadius)), 8, 0.14f);
         paint.Reserve(Oval(kGatePaddock, Vec2(kGatePaddockRadius)), 12);
         land.Place("farm_arch", {21, 52}, 198);
         land.Run("white_fence", Curved({{-110, 50}, {-50, 36}, {-16, 42}, {4, 56}}));
         land.Run("white_fence", {{38, 46}, {100, 24}});
-        land.Run("white_fence", Curved({{6, 62}, {22, 110}, {-10, 148}, {-110, 130}}));
+        land.Run("white_fence", Curved({{6, 62}, {24, 92}, {-4, 128}, {-110, 124}}));
         land.Row("lupins", Curved({{-60, 33}, {-18, 37}, {0, 50}}), 13);
         land.Row("poppies", {{-34, 12}, {-14, 18}}, 10);
         land.Place("stable", {-70, 176}, 160, {.lift = 0.5f});

@@ -10,8 +10,8 @@ void BuildOfficeBackdrop();
 
 /// The farm's gate, and behind it a paddock with a round track.
 void BuildGateBackdrop();
-inline constexpr Vec2 kGatePaddock{-34, 92};
-inline constexpr float kGatePaddockRadius = 40;
+inline constexpr Vec2 kGatePaddock{-24, 84};
+inline constexpr float kGatePaddockRadius = 27;
 
 /// A sand ring among the tents of a horse fair.
 void BuildFairBackdrop();

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/particle_system.h"
 #include "player_data/horse/default_horses.h"
 #include "player_data/profile/profile_data.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/cast/rider_templates.h"
 #include "scenes/menus/menu_stage.h"
 #include "stable/menus/menu_figures.h"
+#include "stable/navigation/pop_up_screens.h"
 #include "stable/navigation/single_exits.h"
 #include "world/look/ui_util.h"
 
@@ -45,10 +47,31 @@ void AddRiddenHorse(Object& model, Horse& horse) {
     SetRider(model.Find("Rider_Mounted"), model.Find("F_Rider_Mounted"), ProfileData::instance().gender);
 }
 
+ParticleSystem& AddFloatingIcons(Object& parent, std::string_view icon, Vec3 at) {
+    auto& icons = parent.AddChild("FloatingIcons").SetLocalPosition(at).Add<ParticleSystem>();
+    icons.playOnAwake = true;
+    icons.texture = Texture::Load(Icon(icon).path);
+    icons.lifetime = 3;
+    icons.area = {1.5f, 0, 1.5f};
+    icons.velocity = {0, 1, 0};
+    icons.scatter = 0.3f;
+    icons.startSize = 0.3f;
+    icons.endSize = 1.3f;
+    return icons;
+}
+
 ScreenFrame AddFarmwardScreen(std::string_view titleKey, std::string homeName) {
     const ScreenFrame screen = AddScreen(titleKey, std::move(homeName));
     screen.back.object().Find("Icon")->Get<Image>()->sprite = Icon("home");
     return screen;
+}
+
+Canvas& AddPopUpScreen(std::string_view titleKey, PopUpScreen& navigation) {
+    const ScreenFrame screen = AddScreen(titleKey, "GoMenu");
+    screen.back.onClick.Add(&navigation, &PopUpScreen::GoMenu);
+    AddExitAnimation(screen.canvas, navigation);
+    AddFarmButton(screen.canvas);
+    return screen.canvas;
 }
 
 Place BesideCorner() {
@@ -87,8 +110,8 @@ Button& AddMenuEntry(Parent parent, std::string name, const std::string& key, st
 Text& AddTotal(Parent parent, std::string name, std::string_view key, std::string_view icon, Place place) {
     Image& line = AddImage(parent, "Total", SpriteOf(Surface::well), place);
     AddIcon(line, "Icon", icon, Left(10, 0, 44, 44));
-    AddLabel(line, "Label", key, Fill(66, 2, 150, 2), kBody.Left());
-    return AddLabel(line, std::move(name), "", Right(18, 0, 150, 44), kHeading.Right());
+    AddLabel(line, "Label", key, Fill(66, 2, 130, 2), kBody.Left());
+    return AddLabel(line, std::move(name), "", Right(18, 0, 110, 44), kHeading.Right());
 }
 
 }  // namespace Kestrune

@@ -10,6 +10,8 @@
 namespace Kestrune {
 
 class Animator;
+class ParticleSystem;
+class PopUpScreen;
 
 /// An empty object on level ground.
 Object& AddSpot(std::string name, Vec2 at, float yaw, Object* parent = nullptr);
@@ -20,9 +22,13 @@ std::vector<HorsePtr> HorsesOnShow(int count);
 Animator& AddLooseHorse(Object& model, Horse& horse, Cast::HorseUse use = Cast::HorseUse::display);
 /// Builds `horse` on `model`, saddled and with the player on its back.
 void AddRiddenHorse(Object& model, Horse& horse);
+/// Small copies of an icon that drift up from `at` and fade.
+ParticleSystem& AddFloatingIcons(Object& parent, std::string_view icon, Vec3 at);
 
 /// A canvas with a title, and a house in the corner for the scene to bind to its way back to the farm.
 Kit::ScreenFrame AddFarmwardScreen(std::string_view titleKey, std::string homeName);
+/// A canvas with a title and the ways to the main menu and the farm.
+Canvas& AddPopUpScreen(std::string_view titleKey, PopUpScreen& navigation);
 /// The place of a second round button, beside the one in the corner.
 Kit::Place BesideCorner();
 /// Buttons that bring their own navigation: "ToFarm/GoMenu" and "ToMainMenu/GoMenu".

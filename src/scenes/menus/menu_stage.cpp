@@ -57,7 +57,10 @@ void AddHorseCard(Parent panel, HorseCard& card) {
     card.spriteFemale = Icon("female");
     card.imgGender = AddIcon(panel, "imgGender", "horse", TopRight(24, 28, 56, 56));
     AddDivider(panel, TopBand(106, 8, 28));
+    AddAttributeLines(panel, card, 122, 176);
+}
 
+void AddAttributeLines(Parent panel, HorseCard& card, float top, float barWidth, std::string_view suffix) {
     struct Line {
         const char* name;
         Attribute attribute;
@@ -69,10 +72,10 @@ void AddHorseCard(Parent panel, HorseCard& card) {
                              Line{"Stamina", Attribute::stamina, card.imgStamina, card.textStamina},
                              Line{"Focus", Attribute::focus, card.imgFocus, card.textFocus},
                              Line{"Genetics", Attribute::genetics, card.imgGenetics, card.textGenetics}}) {
-        line.bar = AddAttributeBar(panel, fmt::format("img{}", line.name), line.attribute,
-                                   TopLeft(26, 122, 332, 36).Below(row, 8), 176);
-        line.figure = AddLabel(panel, fmt::format("text{}", line.name), "", TopRight(26, 122, 54, 36).Below(row++, 8),
-                               kStrong.Right());
+        line.bar = AddAttributeBar(panel, fmt::format("img{}{}", line.name, suffix), line.attribute,
+                                   TopLeft(26, top, barWidth + 156, 36).Below(row, 8), barWidth);
+        line.figure = AddLabel(panel, fmt::format("text{}{}", line.name, suffix), "",
+                               TopRight(26, top, 54, 36).Below(row++, 8), kStrong.Right());
     }
 }
 

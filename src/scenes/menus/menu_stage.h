@@ -21,6 +21,8 @@ void AddExitAnimation(Canvas& canvas, MenuNavigation& navigation);
 
 /// Name, breed, gender and four bars with their figures, in the top 290 of a panel about 440 wide.
 void AddHorseCard(Kit::Parent panel, HorseCard& card);
+/// The four bars alone, 170 high, in a panel about 264 wider than they are. `suffix` ends the widgets' names.
+void AddAttributeLines(Kit::Parent panel, HorseCard& card, float top, float barWidth, std::string_view suffix = {});
 
 /// Two arrows at the ends of `place`, which is 84 high, with a text between them for "2/5".
 struct Pager {

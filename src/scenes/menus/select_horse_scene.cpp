@@ -4,11 +4,13 @@
 #include "engine/graphics/camera.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/cast/rider_templates.h"
+#include "scenes/menus/breeding_scene.h"
 #include "scenes/menus/menu_stage.h"
 #include "scenes/overlays/message_boxes.h"
 #include "scenes/scenery/backdrop.h"
 #include "stable/menus/ui_mgr_select_horse.h"
 #include "stable/navigation/ui_nav_select_horse.h"
+#include "world/manager/world_manager.h"
 
 namespace Kestrune {
 namespace {
@@ -68,13 +70,17 @@ void AddDisciplineChoice(Canvas& canvas, UIMgr_SelectHorse& selection) {
 
 void BuildSelectHorseScene() {
     SupplyHorseAndRider();
-    BuildYardBackdrop();
     AddWorldMessageBox();
 
     Object& manager = Object::Create("UIMgr");
     auto& selection = manager.Add<UIMgr_SelectHorse>();
     auto& navigation = manager.Add<UINav_SelectHorse>();
-    AddMenuCamera().cullingMask &= ~MaskOf(selection.invisibleLayer);
+    if (WorldManager::goToBreeding) {
+        BuildBreedingView();
+    } else {
+        BuildYardBackdrop();
+        AddMenuCamera().cullingMask &= ~MaskOf(selection.invisibleLayer);
+    }
 
     selection.selectHorseObject = Object::Create("SelectHorse");
     AddMountedHorse(selection);
@@ -85,7 +91,8 @@ void BuildSelectHorseScene() {
     AddDisciplineChoice(screen.canvas, selection);
     AddExitAnimation(screen.canvas, navigation);
 
-    // HOOK stable: selection.breedingObject = an inactive object that holds the whole breeding screen.
+    selection.breedingObject = AddBreedingScreen();
+    selection.breedingObject->SetActive(false);
 }
 
 }  // namespace Kestrune

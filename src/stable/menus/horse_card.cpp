@@ -22,7 +22,7 @@ void HorseCard::Clear() {
     }
 }
 
-void HorseCard::Show(const Horse& horse) {
+void HorseCard::Show(const Horse& horse, std::optional<int> focus) {
     const auto show = [this](Image* bar, Text* figure, int value, float max = Horse::MAX_ATTR,
                              float min = Horse::MIN_ATTR) {
         if (bar) bar->rectTransform().SetWidth(KestUtil::GetRelativeSizeRound(max, min, float(value), _widthMax));
@@ -31,7 +31,7 @@ void HorseCard::Show(const Horse& horse) {
     show(imgStamina, textStamina, horse.stamina, _staminaMax, _staminaMin);
     show(imgPower, textPower, horse.impulse);
     show(imgGenetics, textGenetics, horse.genetics);
-    show(imgFocus, textFocus, horse.mindfulness);
+    show(imgFocus, textFocus, focus.value_or(horse.mindfulness));
 
     WUI_Util::SetText(txtName, Text::Escape(horse.name));
     WUI_Util::SetText(txtRace, horse.race);

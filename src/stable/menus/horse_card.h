@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/ref.h"
 #include "engine/ui/sprite.h"
 
@@ -21,8 +23,8 @@ public:
     /// Takes the full width of the bars and the range of stamina over all horses. Call it once, first.
     void Measure();
     void Clear();
-    /// The horse's own values, without the bonuses of its tack.
-    void Show(const Horse& horse);
+    /// The horse's own values, without the bonuses of its tack, unless `focus` stands in for that one.
+    void Show(const Horse& horse, std::optional<int> focus = {});
 
 private:
     float _widthMax = 0;

@@ -1,11 +1,16 @@
 #include "stable/menus/menu_figures.h"
 
 #include "engine/scene/object.h"
+#include "player_data/messages/msg_manager.h"
 #include "player_data/profile/profile_data.h"
 #include "world/look/world_custom_char.h"
 #include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {
+
+void ShowMenuMsg(const std::string& text) {
+    if (MsgManager::instance) MsgManager::instance->ShowMsg(text);
+}
 
 std::string PriceText(int amount) {
     return "$ " + std::to_string(amount);

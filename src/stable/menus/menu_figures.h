@@ -13,6 +13,9 @@ class Text;
 inline constexpr Message kNoHorse{"You don't have a horse. You can buy one from the menu.",
                                   "你还没有马。可以从菜单中购买一匹。"};
 
+/// In the menus' own message box.
+void ShowMenuMsg(const std::string& text);
+
 /// "$ 500"
 std::string PriceText(int amount);
 /// The player's coins and gems.

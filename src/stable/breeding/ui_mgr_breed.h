@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "player_data/backend/pfab_cloud_script_mgr.h"
+#include "stable/breeding/breeding_rules.h"
+#include "stable/menus/horse_card.h"
+
+namespace Kestrune {
+
+class InputField;
+
+struct Birth {
+    HorsePtr foal, mare, stallion;
+};
+
+/// The breeding screen: the player picks a mare and a stallion, names the foal and pays.
+class UIMgr_Breed : public Component {
+public:
+    /// Left for the farm, which welcomes the foal and clears this.
+    static inline std::optional<Birth> lastBirth;
+
+    Ref<Object> mareModel, stallionModel;
+    Ref<Text> txtCoins, txtGem;
+    HorseCard card_Mare, card_Stallion;
+    Ref<Text> txtGroup_Mare, txtGroup_Stallion;
+    Ref<Text> txtCoinsPrice, txtGemsPrice;
+    Ref<InputField> txtNameCalf;
+
+    void NextMare() { Move(_mares, &HorseRing::Next); }
+    void PriorMare() { Move(_mares, &HorseRing::Prior); }
+    void NextStallion() { Move(_stallions, &HorseRing::Next); }
+    void PriorStallion() { Move(_stallions, &HorseRing::Prior); }
+    void ChangeListMare() { Move(_mares, &HorseRing::NextList); }
+    void ChangeListStallion() { Move(_stallions, &HorseRing::NextList); }
+    void BreedHorse();
+    /// To the farm, at once.
+    void Back();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void Move(HorseRing& side, void (HorseRing::*step)());
+    void RefreshInfos();
+    void OnBreedReturn(const KestFab::ExecuteCloudScriptResult& aResult);
+    void OnBreedError(const KestFab::PlayFabError& aError);
+
+    HorseRing _mares, _stallions;
+    BreedingPrice _price;
+    bool _waittingServer = false;
+};
+
+}  // namespace Kestrune

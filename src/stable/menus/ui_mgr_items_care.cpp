@@ -1,0 +1,109 @@
+// Feeding and grooming.
+
+#include <fmt/format.h>
+
+#include "player_data/horse/ration.h"
+#include "player_data/kest_util.h"
+#include "player_data/profile/profile_data.h"
+#include "stable/menus/clicks.h"
+#include "stable/menus/menu_figures.h"
+#include "stable/menus/ui_mgr_items.h"
+#include "stable/navigation/ui_nav_stable_horses.h"
+#include "world/look/ui_util.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr Message kRationEffect{"Fitness: +{} Max:{}", "体能：+{} 上限：{}"};
+constexpr int kDoneToday = -4, kTooFewCoins = -3, kTooFewGems = -2;
+
+void SetupRationAttrs(Object* panel, const Ration& ration) {
+    UIUtil::SetTextComp(panel, "TX_Name", ration.name);
+    UIUtil::SetTextComp(panel, "TX_Description", fmt::format(fmt::runtime(kRationEffect()), ration.gain, ration.limit));
+    UIUtil::SetTextComp(panel, "TX_priceCoins", std::to_string(ration.coins));
+    UIUtil::SetTextComp(panel, "TX_priceGems", std::to_string(ration.gems));
+}
+
+void RecordRationPrice(int coins, int gems) {
+    RefreshData& record = ProfileData::instance().refreshData;
+    record.currentFoodCoinsPrice = coins;
+    record.currentFoodGemsPrice = gems;
+}
+
+/// Takes the cared-for horse and the time from an accepted answer. False for any other answer.
+bool TakeCare(const Answer& answer) {
+    ProfileData& profile = ProfileData::instance();
+    if (!answer.accepted() || answer["horsedata"].size() < 2 || !profile.currentHorse) return false;
+    profile.currentHorse->SetDataFromString(answer["horsedata"]);
+    profile.SetServerTime(KestUtil::GetDateTimeFromDataResult(answer));
+    profile.currentHorse->CalculeAttrs(profile.estimatedServerTime());
+    return true;
+}
+
+}  // namespace
+
+void UIMgr_Items::SetupPanelsRation() {
+    for (int type = 1; Object * panel : {foodPanel1, foodPanel2, foodPanel3})
+        SetupRationAttrs(panel, Ration::Of(type++));
+}
+
+void UIMgr_Items::FeedHorse(int aFood) {
+    Click();
+    ProfileData& profile = ProfileData::instance();
+    if (_isWaittingServer || !profile.currentHorse || !IsGrown(*profile.currentHorse)) return;
+
+    const Ration ration = Ration::Of(aFood);
+    profile.refreshData.currentFoodType = aFood;
+    RecordRationPrice(ration.coins, ration.gems);
+    if (!CanPay(ration.coins, ration.gems)) return;
+    _isWaittingServer = true;
+    KestFab::PFabCloudScriptMgr::instance().ExecuteFeed(profile.currentHorse->id, aFood);
+}
+
+void UIMgr_Items::OnFeedReturn(const Result& aResult) {
+    _isWaittingServer = false;
+    const Answer answer = aResult.answer();
+    UINav_StableHorses& navigation = *UINav_StableHorses::instance;
+    if (answer.ret() == kDoneToday) {
+        ShowMenuMsg(MessageTable::MSG_HORSEALREADYFEED());
+        navigation.GoPopFoodIn();
+    }
+    if (answer.ret() == kTooFewCoins) ShowMenuMsg(MessageTable::MSG_NEEDMORECOINS());
+    if (answer.ret() == kTooFewGems) ShowMenuMsg(MessageTable::MSG_NEEDMOREGENS());
+    if (!TakeCare(answer)) return RecordRationPrice(0, 0);
+
+    ProfileData& profile = ProfileData::instance();
+    RefreshData& record = profile.refreshData;
+    profile.coins -= record.currentFoodCoinsPrice;
+    profile.gems -= record.currentFoodGemsPrice;
+    profile.SaveLocal(true);
+    record.refreshCondition = true;
+    record.refreshCoins |= record.currentFoodCoinsPrice > 0;
+    record.refreshCash |= record.currentFoodGemsPrice > 0;
+    navigation.GoSceneFeed();
+}
+
+void UIMgr_Items::OnFeedError(const KestFab::PlayFabError& aError) {
+    RecordRationPrice(0, 0);
+    OnRequestError(aError);
+}
+
+void UIMgr_Items::GroomingHorse() {
+    if (!_horse || !IsGrown(*_horse)) return;
+    _isWaittingServer = true;
+    KestFab::PFabCloudScriptMgr::instance().ExecuteGrooming(_horse->id);
+}
+
+void UIMgr_Items::OnGroomingReturn(const Result& aResult) {
+    _isWaittingServer = false;
+    const Answer answer = aResult.answer();
+    if (answer.ret() == kDoneToday) ShowMenuMsg(MessageTable::MSG_HORSEALREADYGROO());
+    if (!TakeCare(answer)) return;
+
+    ProfileData& profile = ProfileData::instance();
+    profile.refreshData.refreshConfidence = true;
+    profile.SaveLocal(true);
+    UINav_StableHorses::instance->GoSceneGroom();
+}
+
+}  // namespace Kestrune
