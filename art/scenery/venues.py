@@ -205,7 +205,8 @@ def arena_board(m, colour):
     m.solid((0, .6, 0), (3, 1.2, .3))
 
 
-@prop(400, variants={"start_arch": dict(colour=P.GREEN * 1.3, finish=False), "finish_arch": dict(colour=P.RED, finish=True)})
+@prop(400, variants={"start_arch": dict(colour=P.GREEN * 1.3, finish=False), "finish_arch": dict(colour=P.RED, finish=True),
+                     "sprint_arch": dict(colour=P.YELLOW, finish=False)})
 def race_arch(m, colour, finish):
     """Spans sixteen metres."""
     for x in (-8.4, 8.4):

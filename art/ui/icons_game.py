@@ -229,3 +229,23 @@ def book(p):
     p.solid(p.box(17, 8, 84, 79, 7), GREEN)
     p.flat(p.box(27, 8, 30, 79), INK, 0.4)
     p.flat(shoe(p).scaled(0.42).moved(6, -7), GOLD)
+
+
+def _light(p, colour, sign):
+    p.solid(p.circle(50, 50, 44), colour)
+    p.flat(p.line(sign, 12), WHITE)
+
+
+@icon
+def light_push(p):
+    _light(p, "#3fa83c", "M 30 59 L 50 37 L 70 59")
+
+
+@icon
+def light_steady(p):
+    _light(p, "#2e97ea", "M 30 52 L 44 66 L 70 36")
+
+
+@icon
+def light_ease(p):
+    _light(p, "#e8452f", "M 30 41 L 50 63 L 70 41")

@@ -52,6 +52,12 @@ def glass(p):
     p.flat(body - p.box(1.5, 1.5, 46.5, 46.5, 18.5), "#e8c588", 0.6)
 
 
+@picture("glass_selected", 48, 48)
+def glass_selected(p):
+    p.flat(p.box(0, 0, 48, 48, 20), GOLD)
+    p.flat(p.box(3.5, 3.5, 44.5, 44.5, 16.5), "#1d5a30")
+
+
 picture("rounded", 32, 32)(lambda p: p.flat(p.box(0, 0, 32, 32, 12), WHITE))
 picture("pill", 66, 66)(lambda p: p.flat(p.box(0, 0, 66, 66, 32), WHITE))
 picture("disc", 64, 64)(lambda p: p.flat(p.circle(32, 32, 31.5), WHITE))

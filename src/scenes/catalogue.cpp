@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/cast/line_ups.h"
 #include "scenes/dev/effects_ring.h"
+#include "scenes/cross_country/cross_scene.h"
 #include "scenes/dev/playground.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/gallery/gallery.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
     Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);
 
     // Cross-country.
+    Scene::Register("Scn_Cross", BuildCrossScene);
 
     // For designers and developers, through `--scene`.
     RegisterGalleries();

@@ -1,5 +1,7 @@
 #include "competitions/cross_country/cross_pace.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/math/math.h"

@@ -9,6 +9,7 @@
 #include "player_data/messages/msg_manager.h"
 #include "player_data/profile/profile_data.h"
 #include "player_data/saturating.h"
+#include "world/manager/world_manager.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/messages/ui_msg_manager.h"
 
@@ -22,8 +23,8 @@ constexpr Color kPlayerColor = Color::Hex(0x00ff00), kWinnerColor = Color::Hex(0
 void AddCoins(int amount) {
     ProfileData& profile = ProfileData::instance();
     profile.coins = SaturatingSum(profile.coins, amount);
-    profile.refreshData.refreshCoins = true;
     profile.SaveLocal(false);
+    WorldManager::onPlayerInfoChange.Raise();
 }
 
 template <class T>

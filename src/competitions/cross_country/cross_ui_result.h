@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "competitions/cross_country/cross_event_bracket.h"
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "engine/ui/pointer.h"
 

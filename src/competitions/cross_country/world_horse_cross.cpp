@@ -12,7 +12,6 @@
 #include "world/controls/ui_axis.h"
 #include "world/look/world_custom_char.h"
 #include "world/motion/hoof_effects.h"
-#include "world/motion/slope.h"
 #include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {

@@ -9,6 +9,7 @@
 #include "world/motion/footsteps.h"
 #include "world/motion/horse_animators.h"
 #include "world/motion/horse_jump.h"
+#include "world/motion/slope.h"
 
 namespace Kestrune {
 
@@ -38,7 +39,7 @@ public:
     Curve rotationAccCurve{{0, 1.f}};  ///< How readily it turns, by normalised speed.
     float rotationSpeedFator = 2;
     float _wpPadding = 10;   ///< Lanes reach 1.2 times this to either side.
-    float _gravity = 39.48f;  ///< A steady fall, in units a second.
+    float _gravity = kFallSpeed;
     LayerMask groundLayer = MaskOf(Layer::ground);
     Ref<VirtualCamera> vCamFreeLook;
     Ref<Joystick> joystick;

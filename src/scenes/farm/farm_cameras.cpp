@@ -1,6 +1,6 @@
 #include "engine/graphics/virtual_camera.h"
 #include "scenes/farm/farm_scene.h"
-#include "world/cameras/cam_pan.h"
+#include "scenes/riding/riding_controls.h"
 #include "world/cameras/camera_actions.h"
 #include "world/effects/gizmos.h"
 #include "world/horse/world_horse_control.h"
@@ -34,21 +34,6 @@ VirtualCamera& AddRiderCamera(Object& cameras) {
     camera.heightDamping = 0.15f;
     camera.turnDamping = 0.25f;
     camera.blendSeconds = 0.9f;
-    return camera;
-}
-
-VirtualCamera& AddFreeLookCamera(Object& cameras) {
-    auto& camera = cameras.AddChild("vCamFreeLook").Add<VirtualCamera>();
-    camera.placedByScript = true;
-    camera.blendSeconds = 0.7f;
-    auto& orbit = camera.object().Add<CamPAN>();
-    orbit.distanceBetweenCameraAndTarget = 23;
-    orbit.mouseRotateSpeed = 2.6f;
-    orbit.groundDistance = 2;
-    orbit.minXRotAngle = -10;
-    orbit.maxXRotAngle = 65;
-    orbit.rotX = 12;
-    orbit.SetEnabled(false);
     return camera;
 }
 
@@ -94,7 +79,7 @@ void AddFarmCameras(FarmScene& farm) {
     Object& cameras = Object::Create("Cameras");
     farm.world.vCamHorse = AddHorseCamera(cameras);
     farm.world.vCamRider = AddRiderCamera(cameras);
-    farm.world.vCamFreeLook = AddFreeLookCamera(cameras);
+    farm.world.vCamFreeLook = AddFreeLookCamera(&cameras);
     AddIntro(farm, cameras);
 }
 

@@ -21,6 +21,7 @@ Sprite SpriteOf(Surface surface) {
         case Surface::well: return Sprite::Load("ui/well", {Vec2(14)});
         case Surface::field: return Sprite::Load("ui/field", {Vec2(14)});
         case Surface::glass: return Sprite::Load("ui/glass", {Vec2(22)});
+        case Surface::glassSelected: return Sprite::Load("ui/glass_selected", {Vec2(22)});
         case Surface::ribbon: return Sprite::Load("ui/ribbon", {{52, 36}, 4});
         case Surface::rounded: return Sprite::Load("ui/rounded", {Vec2(14)});
         case Surface::pill: return Sprite::Load("ui/pill", {Vec2(32)});

@@ -68,6 +68,7 @@ enum class Surface {
     well,          ///< A sunken patch on a panel: slots, pictures, bar tracks.
     field,         ///< White and sunken, for typing.
     glass,         ///< Dark and see-through, for light words over the world.
+    glassSelected,  ///< The same in green, edged in gold.
     ribbon,
     // White, to be tinted.
     rounded,

@@ -1,6 +1,8 @@
 #include "scenes/riding/riding_controls.h"
 
+#include "engine/graphics/virtual_camera.h"
 #include "engine/scene/object.h"
+#include "world/cameras/cam_pan.h"
 #include "world/controls/joystick.h"
 #include "world/controls/ui_axis.h"
 
@@ -27,6 +29,21 @@ UIAxis& AddAxisButton(Kit::Parent parent, std::string name, AxisDirection direct
     axis.inverseValue = direction == left || direction == down;
     axis.alphaNormal = 0.9f;
     return axis;
+}
+
+VirtualCamera& AddFreeLookCamera(Object* parent) {
+    auto& camera = Object::Create("vCamFreeLook", parent).Add<VirtualCamera>();
+    camera.placedByScript = true;
+    camera.blendSeconds = 0.7f;
+    auto& orbit = camera.object().Add<CamPAN>();
+    orbit.distanceBetweenCameraAndTarget = 23;
+    orbit.mouseRotateSpeed = 2.6f;
+    orbit.groundDistance = 2;
+    orbit.minXRotAngle = -10;
+    orbit.maxXRotAngle = 65;
+    orbit.rotX = 12;
+    orbit.SetEnabled(false);
+    return camera;
 }
 
 }  // namespace Kestrune

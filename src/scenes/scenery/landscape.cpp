@@ -198,10 +198,11 @@ void Landscape::Scatter(const Path& outline, const Scattering& what) {
             .scale = _random.Range(what.scale.x, what.scale.y), .footing = what.footing, .detail = what.detail};
         const float yaw = _random.Range(0.f, 360.f), light = _random.Range(0.9f, 1.04f),
                     warmth = _random.Range(0.94f, 1.06f);
+        const Color tint = what.tints.empty() ? kWhite : what.tints[_random.Range(0, int(what.tints.size()))];
         const bool low = kind.size.y < kind.size.x;
         const Quat lean = low ? Quat(kUp, _terrain.NormalAt(at)) : Quat();
         Draw(kind, Compose(_terrain.At(at), lean * Yawed(yaw), Vec3(how.scale)), how.detail,
-             {light * warmth, light, light});
+             tint * Color{light * warmth, light, light});
         Settle(kind, _terrain.At(at), yaw, how);
     });
 }
@@ -247,7 +248,7 @@ LandscapeObjects Landscape::Finish() {
     AddGround(*_sceneries[0], _terrain, _paint, [this](Vec2 at) { return GrassAt(at); });
     AddGroundCollider(_objects.root->AddChild("Ground"), _terrain);
     AddHorizon(*_sceneries[0], _terrain, _random.Range(0, 1000));
-    SetDaylight(timeOfDay, sunBearing);
+    SetDaylight(timeOfDay, sunBearing, _objects.root);
     return _objects;
 }
 

@@ -44,6 +44,7 @@ struct Scattering {
     Vec2 scale{0.85f, 1.2f};
     Footing footing = Footing::solid;
     Detail detail = Detail::low;
+    std::vector<Color> tints;  ///< One is drawn for each prop, if there are any.
     std::function<bool(Vec2)> where;  ///< A further test of each spot, if any.
 };
 

@@ -29,6 +29,7 @@ class SceneDaylight : public Component {
 public:
     explicit SceneDaylight(const Daylight& light) : _light(light) {}
 
+    void OnEnable() override { Start(); }
     void Start() override {
         if (Camera* camera = Camera::main()) camera->daylight = _light;
     }
@@ -39,10 +40,10 @@ private:
 
 }  // namespace
 
-void SetDaylight(TimeOfDay time, std::optional<float> sunBearing) {
+void SetDaylight(TimeOfDay time, std::optional<float> sunBearing, Object* parent) {
     Daylight light = DaylightAt(time);
     if (sunBearing) light.sunBearing = *sunBearing;
-    Object::Create("Daylight").Add<SceneDaylight>(light);
+    Object::Create("Daylight", parent).Add<SceneDaylight>(light);
 }
 
 }  // namespace Kestrune

@@ -4,11 +4,13 @@
 
 namespace Kestrune {
 
+class Object;
+
 enum class TimeOfDay { morning, noon, evening };
 
 /// Gives the scene's main camera its sun, sky and haze, whether the camera is made before this call or after it.
 /// Without a bearing the sun stands in the south-east, so views toward the north-west (-x, +z) are lit from behind the
-/// viewer.
-void SetDaylight(TimeOfDay time, std::optional<float> sunBearing = {});
+/// viewer. Under a `parent`, the light comes back whenever that is shown again.
+void SetDaylight(TimeOfDay time, std::optional<float> sunBearing = {}, Object* parent = nullptr);
 
 }  // namespace Kestrune

@@ -1,5 +1,6 @@
 #include "stable/menus/ui_mgr_select_horse.h"
 
+#include "competitions/cross_country/world_horse_cross_mgr.h"
 #include "competitions/jumping/match_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
@@ -100,7 +101,10 @@ void UIMgr_SelectHorse::GoJumpEvent() {
 
 void UIMgr_SelectHorse::GoCrossEvent() {
     SetActive(pnlSelectEvent, false);
-    // HOOK cross: prepare the race for MatchManager::instance().horsePlayerSelected and load its scene.
+    const CrossEventPtr event = WorldHorseCrossEvent::GetEventbyId(1);
+    if (!event) return;
+    WorldHorseCrossMgr::currentEvent = WorldHorseCrossEvent::CloneAndSetup(*event, MatchManager::instance().horsePlayerSelected);
+    Scene::Load("Scn_Cross");
 }
 
 void UIMgr_SelectHorse::BackToMenu() {

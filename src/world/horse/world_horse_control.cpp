@@ -20,7 +20,6 @@
 namespace Kestrune {
 namespace {
 
-constexpr float kSlopeReach = 3;
 constexpr float kLedStandingPlayback = 0.4f;
 
 struct ActionNames {
@@ -74,12 +73,7 @@ void WorldHorseControl::Update() {
 
 void WorldHorseControl::FixedUpdate() {
     if (_isAI || !_model || !WorldManager::IsLive()) return;
-    const std::optional<float> pitch = GroundPitch(*_model, kSlopeReach, groundLayer);
-    if (!pitch) return;
-    _inclinacao = *pitch;
-    SetPitch(_model, *pitch);
-    SetPitch(_modelRiderMounted, *pitch, *_model);
-    if (animators.itemAnimator) SetPitch(&animators.itemAnimator->object(), *pitch, *_model);
+    _inclinacao = TiltToGround(*_model, _modelRiderMounted, animators.itemAnimator, groundLayer).value_or(_inclinacao);
 }
 
 void WorldHorseControl::CopyInspectorDataFrom(const WorldHorseControl& aHC) {

@@ -1,5 +1,6 @@
 #include "world/motion/slope.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 
 namespace Kestrune {
@@ -15,6 +16,14 @@ std::optional<float> GroundPitch(const Object& body, float reach, LayerMask grou
     constexpr float kProbeHeight = 2;
     const Vec3 centre = body.position() + kUp * kProbeHeight;
     return PitchBetween(centre - body.forward() * reach, centre + body.forward() * reach, ground);
+}
+
+std::optional<float> TiltToGround(Object& model, Object* rider, const Animator* tack, LayerMask ground) {
+    constexpr float kReach = 3;
+    const std::optional<float> pitch = GroundPitch(model, kReach, ground);
+    if (!pitch) return pitch;
+    for (Object* part : {&model, rider, tack ? &tack->object() : nullptr}) SetPitch(part, *pitch, model);
+    return pitch;
 }
 
 void SetPitch(Object* object, float pitch, const Object& heading) {
