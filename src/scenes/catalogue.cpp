@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/cast/line_ups.h"
-#include "scenes/dev/effects_ring.h"
 #include "scenes/cross_country/cross_scene.h"
+#include "scenes/dev/effects_ring.h"
 #include "scenes/dev/playground.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/gallery/gallery.h"

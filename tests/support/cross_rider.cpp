@@ -34,7 +34,8 @@ void CrossRider::EnterEvent(const std::string& horseId) {
     HorsePtr horse = ProfileData::instance().GetHorse(horseId);
     if (!horse) horse = DefaultHorses::instance().GetHorseById(horseId);
     horse->CalculeAttrs(ProfileData::instance().estimatedServerTime());
-    WorldHorseCrossMgr::currentEvent = WorldHorseCrossEvent::CloneAndSetup(*WorldHorseCrossEvent::GetEventbyId(1), horse);
+    WorldHorseCrossMgr::currentEvent =
+        WorldHorseCrossEvent::CloneAndSetup(*WorldHorseCrossEvent::GetEventbyId(1), horse);
 }
 
 void CrossRider::GoToStart(std::optional<int> course, std::uint64_t seed) {
@@ -86,9 +87,10 @@ int CrossRider::WantedDrive() {
     if (Time::time() < _tapEnds) return _tapped;
     if (Time::time() < _tapEnds + kReactionSeconds) return 0;
 
-    const std::string& light = _tip->Get<Image>()->sprite.path;
-    const int wanted = light.ends_with("push") ? 1 : light.ends_with("ease") ? -1 : 0;
-    if (wanted != 0 && std::abs(ScreenX(*_needle) - ScreenX(*_band)) < kNeedleIsClose) {
+    // The best place for the needle is the upper part of the band.
+    const float needle = ScreenX(*_needle), middle = ScreenX(*_band);
+    const int wanted = _tip->Get<Image>()->sprite.path.ends_with("ease") ? -1 : needle < middle ? 1 : 0;
+    if (wanted != 0 && std::abs(needle - middle) < kNeedleIsClose) {
         _tapped = wanted;
         _tapEnds = Time::time() + kTapSeconds;
     }

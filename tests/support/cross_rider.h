@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "support/player.h"
 
 namespace Kestrune {

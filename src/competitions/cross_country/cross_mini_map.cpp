@@ -87,7 +87,8 @@ void CrossMiniMap::AddMarker(Object& aTransform, bool aIsPlayer, float aPadding)
     Image& dot = CreateImage(position, "marker", spriteMarker, aIsPlayer ? colorPlayerMarker : colorMarker);
     dot.rectTransform().sizeDelta = markerSize;
     // Rivals go under the dots that are there, so that none hides the player's.
-    if (!aIsPlayer) dot.object().SetSiblingIndex(int(std::ssize(miniMap->object().children()) - std::ssize(_markers)) - 1);
+    if (!aIsPlayer)
+        dot.object().SetSiblingIndex(int(std::ssize(miniMap->object().children()) - std::ssize(_markers)) - 1);
     _markers.push_back({aTransform, aPadding, aIsPlayer, dot, dot.rectTransform()});
 }
 

@@ -38,7 +38,7 @@ public:
     float animationSpeedFator = 2;
     Curve rotationAccCurve{{0, 1.f}};  ///< How readily it turns, by normalised speed.
     float rotationSpeedFator = 2;
-    float _wpPadding = 10;   ///< Lanes reach 1.2 times this to either side.
+    float _wpPadding = 10;  ///< Lanes reach 1.2 times this to either side.
     float _gravity = kFallSpeed;
     LayerMask groundLayer = MaskOf(Layer::ground);
     Ref<VirtualCamera> vCamFreeLook;

@@ -92,7 +92,8 @@ void WorldHorseCrossMgr::ShowTimeAndStamina(bool shown) {
 }
 
 void WorldHorseCrossMgr::QuitFromBrackets() {
-    if (currentEvent && currentEvent->currentPhase == WorldHorseCrossEvent::kFinalPhase) return Scene::Load(kWorldScene);
+    if (currentEvent && currentEvent->currentPhase == WorldHorseCrossEvent::kFinalPhase)
+        return Scene::Load(kWorldScene);
     if (!UIMsgManager::instance) return;
     UIMsgManager::instance->Ask(CrossMsgs::MSG_LEAVE_CONFIRM, this, [this](bool leave) { OnConfirmQuit(leave); });
 }

@@ -94,7 +94,8 @@ UIPanel& AddBonus(Canvas& canvas, int bonus) {
 }  // namespace
 
 void AddCrossBrackets(Canvas& canvas, WorldHorseCrossMgr& race, int bonus) {
-    RectTransform& screen = AddGroup(canvas, "panelBrackets");
+    Image& screen = AddDimmer(canvas, "panelBrackets");
+    screen.color = Color::Hex(0x10240f, 0.42f);
     race.panelBrackets = screen.object();
     AddRibbon(screen, "txtTitle", "cross.title", Top(0, kMargin, 460, 72));
     race.btnQuit = AddRoundButton(screen, "btnQuit", "home", TopLeft(kMargin, 12, 84, 84));
@@ -106,7 +107,8 @@ void AddCrossBrackets(Canvas& canvas, WorldHorseCrossMgr& race, int bonus) {
 
     AddTree(screen, race);
     AddCameraChoice(screen, race);
-    race.btnPlay = AddButton(screen, "btnPlay", "cross.race", BottomRight(kMargin + 14, 24, 244, 92), Tone::green, "flag");
+    race.btnPlay =
+        AddButton(screen, "btnPlay", "cross.race", BottomRight(kMargin + 14, 24, 244, 92), Tone::green, "flag");
     race.panelBonus = AddBonus(canvas, bonus);
 }
 

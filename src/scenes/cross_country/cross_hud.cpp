@@ -38,7 +38,8 @@ public:
 
         const bool sprinting = !race->imgTip->object().activeSelf();
         sprint->SetActive(sprinting);
-        for (int tip = 0; tip < std::ssize(words); ++tip) SetActive(words[tip], !sprinting && tip == int(horse->GetTip()));
+        for (int tip = 0; tip < std::ssize(words); ++tip)
+            SetActive(words[tip], !sprinting && tip == int(horse->GetTip()));
     }
 
 private:
@@ -76,8 +77,9 @@ void AddPaceGauge(Parent parent, WorldHorseCrossMgr& race) {
     race.imgLimit = AddImage(scale, "imgLimit", {}, Strip(3), kWhite.WithAlpha(0.28f));
     gauge.band = AddImage(scale, "Band", {}, Strip(-4), kBandColor).rectTransform();
     gauge.needle = AddGroup(scale, "Needle", Strip(0));
-    AddImage(gauge.needle, "Rim", SpriteOf(Surface::pill), Sized(9, 46), kInk);
-    AddImage(gauge.needle, "Point", SpriteOf(Surface::pill), Sized(5, 42));
+    AddImage(gauge.needle, "Rim", {}, Sized(6, 36), kInk);
+    AddImage(gauge.needle, "Knob", RoundSprite(Tone::cream), Centre(0, 26, 28, 28));
+    AddImage(gauge.needle, "Point", {}, Sized(3, 34));
     race.imgSpeed = AddBar(plate, "imgSpeed", BottomRight(20, 10, kScaleSize.x, 9), kGold);
 }
 
@@ -120,12 +122,12 @@ void AddMiniMap(Parent hud, CrossMiniMap& map) {
     RectTransform& window = AddGroup(frame, "Window", Fill(8));
     window.object().Add<Mask>();
     map.miniMapParent = AddGroup(window, "miniMapParent", Sized(0, 0));
-    map.miniMap = AddGroup(map.miniMapParent, "miniMap", Sized(800, 800));
+    map.miniMap = AddGroup(map.miniMapParent, "miniMap", Sized(1200, 1200));
     map.paddingMultiplayer = 2;
-    map.segSice.y = 16;
+    map.segSice.y = 20;
     map.colorSeg = Color::Hex(0xb59a6c);
     map.spriteMarker = SpriteOf(Surface::disc);
-    map.markerSize = {13, 13};
+    map.markerSize = {14, 14};
     map.colorMarker = kWhite;
     map.colorPlayerMarker = Color::Hex(0x35e04a);
 }

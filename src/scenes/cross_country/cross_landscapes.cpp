@@ -120,13 +120,14 @@ void FillWaters(Landscape& land, const CrossCourse& course) {
     for (const CrossCourse::Water& water : course.waters) {
         const Path outline = Oval(water.at, water.radii + 16.f);
         shores.insert(shores.end(), outline.begin(), outline.end());
-        land.Scatter(outline, {.props = {"reeds", "reeds", "reeds", "rock"},
-                               .spacing = 9,
-                               .clearance = 1,
-                               .patchiness = 0.35f,
-                               .scale = {1, 1.6f},
-                               .detail = Detail::medium,
-                               .where = [&](Vec2 at) { return std::abs(land.terrain().HeightAt(at) - kWater) < 0.6f; }});
+        land.Scatter(outline,
+                     {.props = {"reeds", "reeds", "reeds", "rock"},
+                      .spacing = 9,
+                      .clearance = 1,
+                      .patchiness = 0.35f,
+                      .scale = {1, 1.6f},
+                      .detail = Detail::medium,
+                      .where = [&](Vec2 at) { return std::abs(land.terrain().HeightAt(at) - kWater) < 0.6f; }});
         for (Vec2 at : Evenly(Oval(water.at, water.radii - 34.f), 30)) {
             const float depth = kWater - land.terrain().HeightAt(at), luck = Noise(at, 130);
             if (depth < 1 || luck < 0 || !land.paint().IsFree(at, 6)) continue;
@@ -166,15 +167,18 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
         const char* plant;
         float spacing;
     };
-    const Crop crops[] = {{{{200, -480}, {0, -405}, {-190, -420}, {-130, -290}, {180, -300}}, 0xdcc76c, "round_bale", 48},
-                          {{{160, -610}, {-20, -535}, {-60, -640}, {120, -730}}, 0x86a848, "poppies", 11},
-                          {{{-470, 120}, {-520, 320}, {-440, 510}, {-390, 480}, {-410, 160}}, 0x8d86b4, "lupins", 11},
-                          {{{-200, 720}, {30, 610}, {160, 480}, {190, 720}, {-40, 840}}, 0xdcc76c, "round_bale", 52},
-                          {{{610, 200}, {560, -30}, {420, -150}, {380, -70}, {520, 160}}, 0xd2cb48, "buttercups", 12}};
+    const Crop crops[] = {
+        {{{200, -480}, {0, -405}, {-190, -420}, {-130, -290}, {180, -300}}, 0xdcc76c, "round_bale", 48},
+        {{{160, -610}, {-20, -535}, {-60, -640}, {120, -730}}, 0x86a848, "poppies", 11},
+        {{{-470, 120}, {-520, 320}, {-440, 510}, {-390, 480}, {-410, 160}}, 0x8d86b4, "lupins", 11},
+        {{{-200, 720}, {30, 610}, {160, 480}, {190, 720}, {-40, 840}}, 0xdcc76c, "round_bale", 52},
+        {{{610, 200}, {560, -30}, {420, -150}, {380, -70}, {520, 160}}, 0xd2cb48, "buttercups", 12}};
     for (const auto& [field, colour, plant, spacing] : crops) {
         land.Tint(field, Color::Hex(colour));
         land.paint().Stripes(field, YawOf(field[1] - field[0]), 10, 0.06f);
-        land.Scatter(field, {.props = {plant}, .spacing = spacing, .clearance = 2, .scale = {1.1f, 1.4f}, .footing = Footing::none});
+        land.Scatter(
+            field,
+            {.props = {plant}, .spacing = spacing, .clearance = 2, .scale = {1.1f, 1.4f}, .footing = Footing::none});
         land.paint().Reserve(field);
     }
 
@@ -189,8 +193,9 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
     }
     for (float side : kSides) land.Row("poplar", Shifted(Stretch(course, 0.72f, 0.83f), side * 52), 46, kScenery);
 
-    ScatterAlong(land, course, 60, 420,
-                 {.props = {"oak", "oak", "birch"}, .spacing = 64, .clearance = 14, .patchiness = 0.6f, .scale = {1, 1.5f}});
+    ScatterAlong(
+        land, course, 60, 420,
+        {.props = {"oak", "oak", "birch"}, .spacing = 64, .clearance = 14, .patchiness = 0.6f, .scale = {1, 1.5f}});
     ScatterAlong(land, course, 40, 150,
                  {.props = {"bush", "flowering_bush", "flowering_bush", "boulder"},
                   .spacing = 44,
@@ -214,11 +219,9 @@ void DressWood(Landscape& land, const CrossCourse& course) {
     FillWaters(land, course);
 
     const auto ashore = [&](Vec2 at) { return land.terrain().HeightAt(at) > kWater + 2; };
-    ScatterAlong(land, course, 44, 300,
-                 {.props = {"willow"},
-                  .spacing = 60,
-                  .scale = {1.1f, 1.5f},
-                  .where = [&](Vec2 at) { return !ashore(at); }});
+    ScatterAlong(
+        land, course, 44, 300,
+        {.props = {"willow"}, .spacing = 60, .scale = {1.1f, 1.5f}, .where = [&](Vec2 at) { return !ashore(at); }});
     const std::vector<Color> autumn{{1.3f, 0.95f, 0.5f}, {1.35f, 0.66f, 0.42f}, {1.25f, 0.46f, 0.42f}, kWhite};
     const auto plant = [&](float near, float far, float spacing, Vec2 scale) {
         Scattering trees{.props = {"oak_golden", "oak_golden", "birch"},

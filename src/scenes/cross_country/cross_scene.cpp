@@ -14,8 +14,8 @@
 #include "scenes/cast/rider_templates.h"
 #include "scenes/cross_country/cross_landscapes.h"
 #include "scenes/overlays/message_boxes.h"
-#include "scenes/riding/riding_effects.h"
 #include "scenes/riding/riding_controls.h"
+#include "scenes/riding/riding_effects.h"
 #include "world/look/world_custom_char.h"
 #include "world_ui/display/performance_adapter.h"
 
@@ -34,7 +34,8 @@ public:
     void LateUpdate() override {
         constexpr float kTakeOff = 0.1f, kLanding = 0.74f, kLift = 7;
         const AnimatorStateInfo state = _horse->currentState();
-        const bool flying = state.IsName("jumping") && state.normalizedTime > kTakeOff && state.normalizedTime < kLanding;
+        const bool flying =
+            state.IsName("jumping") && state.normalizedTime > kTakeOff && state.normalizedTime < kLanding;
         object().SetLocalPosition({0, flying ? kLift : 0, 0});
     }
 
@@ -84,7 +85,18 @@ BoxCollider& AddTrigger(Object& object, Vec3 size) {
     return box;
 }
 
-void BuildRaceHorse(Object& horse, VirtualCamera* freeLook) {
+CrossPace PaceOf(const Json& tuning) {
+    CrossPace pace;
+    pace.acceleration = tuning["acceleration"].AsFloat();
+    pace._impactImpulseToSpeedMax = tuning["powerToTopSpeed"].AsFloat();
+    pace._limitSpeedBasic = tuning["band"].AsFloat();
+    pace._impactStaminaToLimitMin = tuning["staminaToBand"].AsFloat();
+    pace._impactMindToLimitMax = tuning["focusToBandWidth"].AsFloat();
+    pace._impactSpeedStamina = tuning["topSpeedFromStamina"].AsFloat();
+    return pace;
+}
+
+void BuildRaceHorse(Object& horse, const CrossPace& pace, VirtualCamera* freeLook) {
     horse.layer = Layer::ignoreRaycast;
     // Slim enough for neighbours three units apart.
     auto& body = horse.Add<CharacterController>();
@@ -104,6 +116,7 @@ void BuildRaceHorse(Object& horse, VirtualCamera* freeLook) {
     AddTrigger(legs, {2, 2, 2}).moves = true;
     legs.Add<JumpingLegs>(animator);
 
+    control.pace = pace;
     control.animators.horseAnimator = animator;
     control.speedAnimationCurve = Cast::HorseSpeedCurve();
     control.rotationAccCurve = {{0, 0.9f}, {1, 0.75f}};
@@ -191,7 +204,9 @@ void BuildCrossScene() {
     auto& performance = managers.Add<PerformanceAdapter>();
     for (const Json& course : data["courses"].items()) AddCourse(race, performance, CrossCourse(course));
     AddCameras(race);
-    race.raceHorse = [freeLook = Ref(AddFreeLookCamera())](Object& horse) { BuildRaceHorse(horse, freeLook); };
+    race.raceHorse = [pace = PaceOf(data["pace"]), freeLook = Ref(AddFreeLookCamera())](Object& horse) {
+        BuildRaceHorse(horse, pace, freeLook);
+    };
 
     auto& results = managers.Add<CrossUIResult>();
     results._eventCoinsCost = data["cost"].AsInt();

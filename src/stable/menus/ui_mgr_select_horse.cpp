@@ -103,7 +103,8 @@ void UIMgr_SelectHorse::GoCrossEvent() {
     SetActive(pnlSelectEvent, false);
     const CrossEventPtr event = WorldHorseCrossEvent::GetEventbyId(1);
     if (!event) return;
-    WorldHorseCrossMgr::currentEvent = WorldHorseCrossEvent::CloneAndSetup(*event, MatchManager::instance().horsePlayerSelected);
+    WorldHorseCrossMgr::currentEvent =
+        WorldHorseCrossEvent::CloneAndSetup(*event, MatchManager::instance().horsePlayerSelected);
     Scene::Load("Scn_Cross");
 }
 
