@@ -16,6 +16,7 @@
 #include "scenes/overlays/message_boxes.h"
 #include "scenes/riding/riding_controls.h"
 #include "scenes/riding/riding_effects.h"
+#include "world/effects/gizmos.h"
 #include "world/look/world_custom_char.h"
 #include "world_ui/display/performance_adapter.h"
 
@@ -129,6 +130,7 @@ Object& AddStation(Object& parent, std::string name, const CrossCourse::Station&
 
 void AddMarkers(WorldHorseCrossMgr& race, Object& root, const CrossCourse& course, const Terrain& terrain) {
     Object& points = *race.wayPointParents.emplace_back(root.AddChild("Waypoints"));
+    points.Add<WayPointGizmo>();
     std::vector<WorldHorseCrossWp*> markers;
     for (const CrossCourse::Station& station : course.markers) {
         markers.push_back(&AddStation(points, "Waypoint", station, terrain).Add<WorldHorseCrossWp>());

@@ -1,5 +1,6 @@
 #include "world/effects/gizmos.h"
 
+#include "competitions/cross_country/course_markers.h"
 #include "engine/scene/object.h"
 
 namespace Kestrune {
@@ -25,7 +26,8 @@ void WayPointGizmo::DrawMarkers(Markers& markers) const {
     const Object* previous = nullptr;
     for (const Object* waypoint : object().children()) {
         if (previous) markers.lines.push_back({previous->position(), waypoint->position(), kBlue});
-        markers.spheres.push_back({waypoint->position(), kRadius, isJump && isJump(*waypoint) ? kRed : kGreen});
+        const auto* marker = waypoint->Get<WorldHorseCrossWp>();
+        markers.spheres.push_back({waypoint->position(), kRadius, marker && marker->salto ? kRed : kGreen});
         previous = waypoint;
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/graphics/markers.h"
 
 namespace Kestrune {
@@ -17,8 +15,6 @@ public:
 /// Shows developers the course that its object's children make, with the jumps in red.
 class WayPointGizmo : public MarkerSource {
 public:
-    std::function<bool(const Object& waypoint)> isJump;
-
     void DrawMarkers(Markers& markers) const override;
 };
 

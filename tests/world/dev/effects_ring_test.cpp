@@ -1,3 +1,4 @@
+#include "competitions/cross_country/course_markers.h"
 #include "engine/core/assets.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lod_group.h"
@@ -55,8 +56,11 @@ TEST_F(EffectsRing, ThingsPulseSpinFaceTheCameraAndVanishFarOff) {
     EXPECT_TRUE(bucket.lodGroup->Shows(bucket, {0, 5, -30}, 1));
     EXPECT_FALSE(bucket.lodGroup->Shows(bucket, {0, 5, -400}, 1));
 
+    const WayPointGizmo& gizmo = *Scene::FindFirst<WayPointGizmo>();
+    gizmo.object().children()[1]->Add<WorldHorseCrossWp>().salto = true;
     Markers course;
-    Scene::FindFirst<WayPointGizmo>()->DrawMarkers(course);
+    gizmo.DrawMarkers(course);
+    EXPECT_GT(course.spheres[1].color.r, course.spheres[0].color.r) << "a jump is red";
     EXPECT_EQ(course.lines.size() + 1, course.spheres.size());
 }
 
