@@ -1,7 +1,7 @@
 """Feed, care, pets and buildings."""
 
 from .painter import BLUE, CHESTNUT, CREAM, DARK, GREEN, INK, LEAF, LEATHER, ORANGE, RED, STRAW, WHITE, WOOD
-from .registry import icon
+from .registry import building, icon
 
 
 @icon
@@ -74,7 +74,7 @@ def barn(p):
     p.flat(p.circle(50, 35, 5.5), INK)
 
 
-@icon
+@building
 def pool(p):
     basin = p.box(7, 44, 93, 88, 12)
     p.solid(basin, BLUE)
@@ -83,7 +83,7 @@ def pool(p):
     p.solid(p.line("M 36 54 L 36 22 C 36 10 50 10 50 20 M 60 54 L 60 22 C 60 10 74 10 74 20 M 36 32 L 60 32 M 36 45 L 60 45", 5), CREAM)
 
 
-@icon
+@building
 def walker(p):
     p.solid(p.oval(50, 77, 43, 14), "#e2c78e")
     p.solid(p.line("M 50 40 L 50 76 M 18 42 L 18 74 M 82 42 L 82 74", 5) | p.line("M 18 62 Q 50 76 82 62", 4), WOOD)

@@ -4,7 +4,8 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from . import glyphs, icons_farm, icons_game, icons_riding, loading, logo, surfaces  # noqa: F401 (they fill the registry)
+# They fill the registry.
+from . import glyphs, icons_farm, icons_game, icons_riding, icons_training, loading, logo, surfaces  # noqa: F401
 from .registry import PICTURES
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets/textures/ui"

@@ -81,6 +81,12 @@ class Painter(Sheet):
         self.flat(self.where(painted[..., 3] > 0.5).grown(width), colour)
         self.pixels = painted + self.pixels * (1 - painted[..., 3:])
 
+    def duotone(self, dark, light):
+        """Repaints everything so far in the shades between two colours."""
+        alpha = self.pixels[..., 3:]
+        brightness = self.pixels[..., :3].mean(-1, keepdims=True) / np.maximum(alpha, 1e-6)
+        self.pixels[..., :3] = (rgb(dark) + (rgb(light) - rgb(dark)) * brightness) * alpha
+
     def image(self):
         height, width = (n // OVERSAMPLING for n in self.x.shape)
         small = self.pixels.reshape(height, OVERSAMPLING, width, OVERSAMPLING, 4).mean((1, 3))

@@ -38,6 +38,18 @@ def icon(draw):
     return draw
 
 
+def building(draw):
+    """An icon of something to be built, which also comes as a pale drawing of its plan, in `plans/`."""
+
+    def planned(p):
+        draw(p)
+        p.outline(1.6)
+        p.duotone("#5f7f9e", "#eef5fb")
+
+    _icon_sheet("plans", draw)(planned)
+    return icon(draw)
+
+
 def glyph(draw):
     """A white symbol that the game tints: `draw(p)` returns its shape."""
     _icon_sheet("glyphs", draw)(lambda p: p.flat(draw(p), WHITE))

@@ -52,11 +52,15 @@ void HorseAnimHelper::Update() {
     _isJumping = state.IsName(kJumpState);
 
     const float push = _horse ? _horse->push() : 0, seconds = Time::deltaTime();
-    _speed = MoveTowards(_speed, GaitOf(push), seconds);
+    _speed = MoveTowards(_speed, GaitOf(std::abs(push)), seconds);
     _rotatK = MoveTowards(_rotatK, Clamp01(kStraight - kLeanPerDegree * _angleFromWayPoint), kLeanPerSecond * seconds);
     _anmtr->SetFloat("Speed", _speed);
     _anmtr->SetFloat("Rotation", _rotatK);
-    _anmtr->speed = _isJumping ? kTakeOffPlayback + _playbackTime * kJumpQuickening : PlaybackSpeedOf(push);
+    _anmtr->speed = _isJumping ? kTakeOffPlayback + _playbackTime * kJumpQuickening : PlaybackSpeedOf(std::abs(push));
+
+    // A horse that backs plays its gait in reverse. No transition is taken before a state's start, so its time wraps.
+    if (push < 0 && !_isJumping) _anmtr->speed = -_anmtr->speed;
+    if (state.normalizedTime < 0) _anmtr->Play(state.name, _playbackTime);
 }
 
 float HorseAnimHelper::GaitOf(float push) const {

@@ -5,13 +5,17 @@
 #include "scenes/cross_country/cross_scene.h"
 #include "scenes/dev/effects_ring.h"
 #include "scenes/dev/playground.h"
+#include "scenes/dev/simulator_scene.h"
+#include "scenes/facilities/facilities_scene.h"
 #include "scenes/farm/farm_scene.h"
+#include "scenes/farm/free_ride_scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/kit/sampler.h"
 #include "scenes/menus/breeding_scene.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/select_horse_scene.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/workouts/workout_scene.h"
 
 namespace Kestrune {
 
@@ -24,6 +28,7 @@ void RegisterScenes() {
 
     // The farm.
     Scene::Register("Scena111", BuildFarmScene);
+    Scene::Register("Farmpack3", BuildFreeRideScene);
 
     // Stable management.
     Scene::Register("R7 Scene_Profile", BuildOfficeScene);
@@ -38,6 +43,8 @@ void RegisterScenes() {
     Scene::Register("Scene_SelChar N", BuildTipsScene);
     Scene::Register("R7 Scene_AR01", BuildParadeIntroScene);
     Scene::Register("R7 Scene_ARPlay", BuildParadeScene);
+    Scene::Register("R7 Scene_Management", BuildWorkoutScene);
+    Scene::Register("Scn_Fac", BuildFacilitiesScene);
 
     // Show-jumping.
     Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);
@@ -49,6 +56,7 @@ void RegisterScenes() {
     RegisterGalleries();
     Scene::Register("playground", BuildPlayground);
     Scene::Register("effects", BuildEffectsRing);
+    Scene::Register("simulator", BuildSimulatorScene);
     Scene::Register("widgets", BuildKitSampler);
     Scene::Register("gallery_riders", Cast::BuildRiderGallery);
     Scene::Register("gallery_dogs", Cast::BuildDogGallery);

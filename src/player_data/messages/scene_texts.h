@@ -5,7 +5,15 @@
 
 namespace Kestrune {
 
+class Json;
+
+/// A text in both languages, from the game's data. Calling it gives the one now chosen.
 struct Phrase {
+    /// From `["English", "中文"]`.
+    static Phrase Read(const Json& versions);
+
+    const std::string& operator()() const;
+
     std::string english;
     std::string chinese;
 };

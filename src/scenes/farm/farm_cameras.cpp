@@ -12,20 +12,6 @@ namespace {
 
 constexpr float kShotSeconds = 4;
 
-VirtualCamera& AddHorseCamera(Object& cameras) {
-    auto& camera = cameras.AddChild("vCamHorse").Add<VirtualCamera>();
-    // Off to one side, to show the horse's flank and what lies behind the rider. The view stays parallel to the
-    // horse, since "forward" on the stick means where the camera looks.
-    camera.followOffset = {3.6f, 11, -21};
-    camera.lookOffset = {3.6f, 6.4f, 6};
-    camera.fieldOfView = 52;
-    camera.followDamping = 0.07f;
-    camera.heightDamping = 0.18f;
-    camera.turnDamping = 0.26f;
-    camera.blendSeconds = 0.8f;
-    return camera;
-}
-
 VirtualCamera& AddRiderCamera(Object& cameras) {
     auto& camera = cameras.AddChild("vCamRider").Add<VirtualCamera>();
     camera.followOffset = {1.5f, 9, -17};
@@ -70,6 +56,20 @@ void AddIntro(FarmScene& farm, Object& cameras) {
 }
 
 }  // namespace
+
+VirtualCamera& AddHorseCamera(Object& cameras) {
+    auto& camera = cameras.AddChild("vCamHorse").Add<VirtualCamera>();
+    // Off to one side, to show the horse's flank and what lies behind the rider. The view stays parallel to the
+    // horse, since "forward" on the stick means where the camera looks.
+    camera.followOffset = {3.6f, 11, -21};
+    camera.lookOffset = {3.6f, 6.4f, 6};
+    camera.fieldOfView = 52;
+    camera.followDamping = 0.07f;
+    camera.heightDamping = 0.18f;
+    camera.turnDamping = 0.26f;
+    camera.blendSeconds = 0.8f;
+    return camera;
+}
 
 VirtualCamera& AddFixedCamera(std::string name, const Viewpoint& view, Object* parent) {
     return Object::Create(std::move(name), parent).SetPosition(view.position).LookAt(view.target).Add<VirtualCamera>();

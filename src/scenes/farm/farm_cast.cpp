@@ -24,12 +24,7 @@ void SetUpTrail(WorldPath& trail) {
 }
 
 void BuildHorse(Object& horse, Joystick* joystick) {
-    horse.layer = Layer::ignoreRaycast;
-    // Around the forehand, which is what meets a wall first.
-    auto& body = horse.Add<CharacterController>();
-    body.radius = 2;
-    body.height = 8;
-    body.center = {0, 4, 2.6f};
+    AddHorseBody(horse);
 
     auto& control = horse.Add<WorldHorseControl>();
     control.animators.horseAnimator = Cast::AddWorldHorse(horse, Cast::HorseUse::farm);
@@ -49,6 +44,15 @@ void BuildHorse(Object& horse, Joystick* joystick) {
 }
 
 }  // namespace
+
+void AddHorseBody(Object& horse) {
+    horse.layer = Layer::ignoreRaycast;
+    // Around the forehand, which is what meets a wall first.
+    auto& body = horse.Add<CharacterController>();
+    body.radius = 2;
+    body.height = 8;
+    body.center = {0, 4, 2.6f};
+}
 
 void AddFarmRider(FarmScene& farm) {
     const Spot& start = farm.layout.playerStart;

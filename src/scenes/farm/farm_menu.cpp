@@ -1,5 +1,6 @@
 // The menu over the preview horse.
 
+#include "scenes/facilities/facility_shop.h"
 #include "scenes/farm/farm_hud.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/overlays/extras.h"
@@ -60,6 +61,7 @@ void AddFarmMenu(FarmScene& farm) {
     AddDock(farm, menu);
     farm.Option(EUIOptionId::options).btnActivator = AddRoundButton(menu, "option_options", "gear", TopButton(1));
     farm.Option(EUIOptionId::office).btnActivator = AddRoundButton(menu, "option_office", "pencil", TopButton(2));
+    AddFacilityShop(menu, TopRight(380, 19, 208, 66));
     AddExtras(menu, TopRight(kMargin, 96, 60, 60));
     farm.hud.btnSkipIntro = AddButton(farm.canvas, "btnSkipIntro", "farm.skipIntro",
                                       BottomRight(kMargin, kMargin, 220, 84), Tone::brown, "skip");

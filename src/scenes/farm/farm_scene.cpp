@@ -15,9 +15,8 @@
 #include "world_ui/hud/ui_canvas_manager.h"
 
 namespace Kestrune {
-namespace {
 
-AudioSource& AddMusic() {
+AudioSource& AddFarmMusic() {
     auto& music = Object::Create("Music").Add<AudioSource>();
     music.clip = AudioClip::Load("farm_music");
     music.loop = music.playOnEnable = true;
@@ -25,7 +24,12 @@ AudioSource& AddMusic() {
     return music;
 }
 
-}  // namespace
+PerformanceAdapter& AddDetailControl(const LandscapeObjects& landscape) {
+    auto& performance = Object::Create("Performance").Add<PerformanceAdapter>();
+    performance.listToDisable = {landscape.highDetail};
+    performance.listToDisableLow = {landscape.mediumDetail};
+    return performance;
+}
 
 UICanvasOption& FarmScene::Option(EUIOptionId id) {
     const auto found = std::ranges::find(hud.canvasOptions, id, &UICanvasOption::canvasOptionId);
@@ -54,11 +58,9 @@ void BuildFarmScene() {
 
     Object& managers = Object::Create("Managers");
     FarmScene farm{FarmLayout::Get(), managers.Add<WorldManager>(), managers.Add<UICanvasManager>(),
-                   managers.Add<PerformanceAdapter>(), Cast::AddRiderLook()};
+                   AddDetailControl(landscape), Cast::AddRiderLook()};
     farm.riderLook.object().SetPosition(farm.layout.showRider.position).SetRotation(farm.layout.showRider.rotation());
-    farm.performance.listToDisable = {landscape.highDetail};
-    farm.performance.listToDisableLow = {landscape.mediumDetail};
-    farm.hud.songAudio = AddMusic();
+    farm.hud.songAudio = AddFarmMusic();
 
     AddFarmWaypoints(farm);
     AddFarmHud(farm);

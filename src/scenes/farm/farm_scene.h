@@ -9,6 +9,7 @@
 
 namespace Kestrune {
 
+class AudioSource;
 class Canvas;
 class Joystick;
 class PerformanceAdapter;
@@ -18,6 +19,7 @@ class VirtualCamera;
 class Waypoint;
 class WorldCustomChar;
 class WorldManager;
+struct LandscapeObjects;
 struct UICanvasOption;
 
 /// The farm while it is being built: what its parts are wired to.
@@ -42,6 +44,14 @@ struct FarmScene {
 /// Builds "Scena111".
 void BuildFarmScene();
 
+AudioSource& AddFarmMusic();
+/// Sheds the landscape's decoration by the display settings and the frame rate.
+PerformanceAdapter& AddDetailControl(const LandscapeObjects& landscape);
+
+/// The character controller of a horse that is ridden over the farm.
+void AddHorseBody(Object& horse);
+/// The camera behind such a horse, as yet without targets.
+VirtualCamera& AddHorseCamera(Object& cameras);
 /// A camera that stands still. It is live once an option or a point raises its priority.
 VirtualCamera& AddFixedCamera(std::string name, const Viewpoint& view, Object* parent = nullptr);
 

@@ -117,7 +117,7 @@ Text& AddLabel(Parent parent, std::string name, std::string_view key, Place plac
     if (key.empty()) return label;
 
     const Phrase phrase = SceneTexts::Find(key);
-    label.text = TranslatorManager::isChinese() ? phrase.chinese : phrase.english;
+    label.text = phrase();
     if (auto* translator = parent.object.GetInParent<TranslatorManager>(); translator && translator->textItems) {
         std::erase_if(*translator->textItems, [](const TextItem& item) { return !item.textUI; });
         translator->textItems->push_back({label, phrase.english, phrase.chinese});

@@ -123,6 +123,8 @@ struct Dialog {
 };
 Dialog AddDialog(Parent parent, std::string name, std::string_view titleKey, Vec2 size = {640, 380});
 
+/// Runs `refresh` late in each frame in which `widget` is shown, for a detail that only follows the game's state.
+void EachFrame(Parent widget, std::function<void()> refresh);
 /// Makes a widget spring up each time that it is shown.
 void PopIn(Parent widget);
 /// A shout in the middle of a canvas, such as "Well done!", which springs up, shrinks away and destroys itself.

@@ -36,6 +36,16 @@ FXMov& Animate(Object& widget, Curve scale, float seconds) {
     return motion;
 }
 
+class Refresher : public Component {
+public:
+    explicit Refresher(std::function<void()> refresh) : _refresh(std::move(refresh)) {}
+
+    void LateUpdate() override { _refresh(); }
+
+private:
+    std::function<void()> _refresh;
+};
+
 }  // namespace
 
 ScreenFrame AddScreen(std::string_view titleKey, std::string backName) {
@@ -56,6 +66,10 @@ Dialog AddDialog(Parent parent, std::string name, std::string_view titleKey, Vec
     if (!titleKey.empty()) AddRibbon(panel, "Title", titleKey, Top(0, -30, std::min(size.x - 100, 460.f), 72));
     PopIn(panel);
     return {dimmer.object(), panel, AddRow(panel, "Buttons", BottomBand(26, 84), 20)};
+}
+
+void EachFrame(Parent widget, std::function<void()> refresh) {
+    widget.object.Add<Refresher>(std::move(refresh));
 }
 
 void PopIn(Parent widget) {

@@ -93,12 +93,15 @@ MsgManager& AddMenuMessageBox() {
     });
     AddOfflineDialog(box);
 
-    // The box outlives scenes: its texts go back to their placed sizes, to be adapted afresh with each new scene's.
-    Scene::onLoaded.Add(&box, [&box, placed = CacheTextItem::Of(root)](const std::string&) {
-        for (const CacheTextItem& item : placed) item.Restore();
-        box.StopWait();
-    });
+    AdaptTextsInEachScene(root);
+    Scene::onLoaded.Add(&box, [&box](const std::string&) { box.StopWait(); });
     return box;
+}
+
+void AdaptTextsInEachScene(Object& root) {
+    Scene::onLoaded.Add(&root, [placed = CacheTextItem::Of(root)](const std::string&) {
+        for (const CacheTextItem& item : placed) item.Restore();
+    });
 }
 
 }  // namespace Kestrune

@@ -1,6 +1,7 @@
 #include "player_data/startup/loading.h"
 #include "scenes/kit/kit.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/workouts/workout_services.h"
 
 namespace Kestrune {
 namespace {
@@ -37,6 +38,7 @@ void BuildLoadDataScene() {
 }
 
 void BuildLoadBarScene() {
+    StartWorkoutServices();
     Canvas& canvas = AddLoadingPicture();
     AddStatusLine(canvas, "startup.opening");
     canvas.object().Add<progressbar>().bar = AddEmptyBar(canvas);

@@ -17,7 +17,7 @@ WorldFacilitiesConfig LoadCatalogue() {
     for (const Json& entry : entries.items()) {
         config.facilitiesList.push_back({
             .id = EFacilityID(entry["id"].AsInt()),
-            .name = entry["name"].AsString(),
+            .name = Phrase::Read(entry["name"]),
             .price = entry["price"].AsInt(),
             .powerImprove = entry["power"].AsInt(),
             .staminaImprove = entry["stamina"].AsInt(),
@@ -25,7 +25,7 @@ WorldFacilitiesConfig LoadCatalogue() {
             .levelRequirement = entry["level"].AsInt(),
         });
     }
-    for (EFacilityID id : {EFacilityID::arena1, EFacilityID::arena2, EFacilityID::pool, EFacilityID::mill}) {
+    for (EFacilityID id : kFacilityIds) {
         if (!WorldFacilityData(&config).GetFacility(id)) throw AssetError(kCataloguePath, "lacks a facility");
     }
     return config;

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "player_data/messages/scene_texts.h"
+
 namespace Kestrune {
 
 enum class EFacilityID { none = 0, arena1 = 1, arena2 = 2, pool = 3, mill = 4 };
+inline constexpr EFacilityID kFacilityIds[] = {EFacilityID::arena1, EFacilityID::arena2, EFacilityID::pool, EFacilityID::mill};
 
 /// A building of the farm, bought once, that adds points to the horses in competitions.
 struct WorldFacility {
@@ -15,7 +18,7 @@ struct WorldFacility {
     void SetBuild(bool built) { _builded = built; }
 
     EFacilityID id = EFacilityID::none;
-    std::string name;
+    Phrase name;
     int price = 0;  ///< Coins.
     int powerImprove = 0;
     int staminaImprove = 0;

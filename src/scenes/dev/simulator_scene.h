@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kestrune {
+
+/// The designers' attribute simulator.
+void BuildSimulatorScene();
+
+}  // namespace Kestrune

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kestrune {
+
+/// Builds "Scn_Fac".
+void BuildFacilitiesScene();
+
+}  // namespace Kestrune

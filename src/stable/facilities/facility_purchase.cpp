@@ -1,0 +1,49 @@
+#include "stable/facilities/facility_purchase.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "player_data/levels/world_level_manager.h"
+#include "player_data/profile/profile_data.h"
+#include "world/manager/world_manager.h"
+#include "world_ui/messages/ui_msg_manager.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr Message kAlreadyBuilt{"This facility is already enabled.", "该设施已经启用。"};
+constexpr Message kNeedsLevel{"This facility requires level {}", "该设施需要等级{}"};
+constexpr Message kConfirm{"Do you confirm purchase of the {0} for {1} coins?", "确定花费{1}硬币购买{0}吗？"};
+
+std::optional<std::string> RefusalOf(const WorldFacility& facility) {
+    const ProfileData& profile = ProfileData::instance();
+    if (facility.GetBuilded()) return kAlreadyBuilt();
+    if (profile.horses.empty()) return MessageTable::MSG_NEEDBUYHORSE();
+    if (profile.coins < facility.price) return MessageTable::MSG_NEEDMORECOINS();
+    if (WorldLevelManager::staticCurrentLevel < facility.levelRequirement) {
+        return fmt::format(fmt::runtime(kNeedsLevel()), facility.levelRequirement);
+    }
+    return {};
+}
+
+}  // namespace
+
+void OfferFacility(const WorldFacilityData& data, EFacilityID id, const Tracked* asker, std::function<void()> bought) {
+    WorldFacility* facility = data.GetFacility(id);
+    if (!facility || !UIMsgManager::instance) return;
+    if (const auto refusal = RefusalOf(*facility)) return UIMsgManager::instance->ShowMsg(*refusal);
+
+    const std::string question = fmt::format(fmt::runtime(kConfirm()), facility->name(), facility->price);
+    UIMsgManager::instance->Ask(question, asker, [data, facility, bought = std::move(bought)](bool confirmed) {
+        if (!confirmed) return;
+        facility->SetBuild(true);
+        ProfileData::instance().coins -= facility->price;
+        ProfileData::instance().SaveLocal(false);
+        data.Save();
+        WorldManager::onPlayerInfoChange.Raise();
+        bought();
+    });
+}
+
+}  // namespace Kestrune
