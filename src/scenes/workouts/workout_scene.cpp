@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/virtual_camera.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/farm/farm_hud.h"
-#include "scenes/menus/camera_drift.h"
 #include "scenes/menus/menu_stage.h"
 #include "scenes/scenery/backdrop.h"
 #include "stable/navigation/ui_nav_select_horse.h"
@@ -60,15 +60,20 @@ private:
 
 /// Frames the horse in the window that the panels leave at the upper left.
 void AddPaddock(UI_Workout& screen) {
-    Camera& camera = Camera::CreateMain();
-    camera.fieldOfView = 30;
-    camera.object().Add<CameraDrift>(Vec3(16.5f, 3.2f, 0), Vec3(0, 4, -53));
+    Camera::CreateMain();
     BuildMeadowBackdrop();
 
     Object& circle = Object::Create("Circle").SetPosition({0, 0, TrainedHorse::kRadius});
     Object& model = circle.AddChild("Mk8").SetLocalPosition({-0.8f, 0, -TrainedHorse::kRadius});
     model.SetLocalRotation(Euler(0, 90, 0)).SetActive(false);
     circle.Add<TrainedHorse>(screen, model, Cast::AddWorldHorse(model, Cast::HorseUse::exercise));
+
+    auto& camera = Object::Create("vCam").Add<VirtualCamera>();
+    camera.follow = camera.lookAt = circle.AddChild("Mark").SetLocalPosition(model.localPosition());
+    camera.turnsWithTarget = false;
+    camera.followOffset = {17.5f, 7.2f, -53};
+    camera.lookOffset = {17.5f, 3.4f, 0};
+    camera.fieldOfView = 30;
 }
 
 Object& AddTab(UI_Workout& screen, Parent bar, UIWO_Panel panel, std::string_view key, std::string_view icon) {

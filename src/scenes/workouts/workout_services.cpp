@@ -12,7 +12,8 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kPanelWidth = 700, kPanelHeight = 196, kPortrait = 210;
+constexpr float kPanelWidth = 640, kPanelHeight = 204, kPortrait = 190;
+constexpr float kPanelX = 110;  ///< Clear of the planner's start button, and of the riding controls.
 constexpr float kPanelHiddenY = -300;
 
 void AddCatalogue() {
@@ -56,10 +57,11 @@ struct CoachPanel {
 
 CoachPanel AddCoachPanel(WOMsgManager& coach, std::string name, std::string_view headingKey, std::string closeName,
                          void (WOMsgManager::*close)()) {
-    Image& panel = AddPanel(coach, std::move(name), Bottom(0, kPanelHiddenY, kPanelWidth, kPanelHeight));
+    Image& panel = AddPanel(coach, std::move(name), Bottom(kPanelX, kPanelHiddenY, kPanelWidth, kPanelHeight));
+    AddImage(panel, "Rim", SpriteOf(Surface::frame), Fill(-2), kGreen);
     AddCloseButton(panel, std::move(closeName)).onClick.Add(&coach, close);
     return {panel.rectTransform(), AddImage(panel, "imgCoach", CoachPortrait(0), BottomLeft(4, 5, kPortrait, kPortrait)),
-            AddLabel(panel, "Heading", headingKey, TopLeft(kPortrait + 4, 12, 420, 42), kHeading.In(kGreen).Left())};
+            AddLabel(panel, "Heading", headingKey, TopLeft(kPortrait + 4, 12, 390, 42), kHeading.In(kGreen).Left())};
 }
 
 void AddCoach() {
@@ -90,10 +92,10 @@ void AddCoach() {
                                              &WOMsgManager::panelWorkoutDown);
     coach.panelWorkoutFinish = workout.rect;
     coach.imgCoachWorkout = workout.portrait;
-    AddIcon(workout.rect, "Icon", "rosette", TopLeft(kPortrait + 84, 60, 72, 72));
-    coach.textHorse = AddLabel(workout.rect, "textHorse", "", BottomLeft(kPortrait, 12, 240, 52), kStrong);
+    AddIcon(workout.rect, "Icon", "rosette", TopLeft(kPortrait + 74, 62, 72, 72));
+    coach.textHorse = AddLabel(workout.rect, "textHorse", "", BottomLeft(kPortrait, 12, 220, 56), kStrong);
     // The gains end in an empty line, which hangs below the panel.
-    coach.textImpact = AddLabel(workout.rect, "textGains", "", TopRight(24, 54, 200, 160), kStrong.Left().Top());
+    coach.textImpact = AddLabel(workout.rect, "textGains", "", TopRight(16, 56, 200, 176), kStrong.Left().Top());
 
     AdaptTextsInEachScene(coach.object());
 }
