@@ -123,6 +123,11 @@ class Model:
                 "indices": self._accessor(mesh.faces.ravel(), index_kind, INDEX_BUFFER)}
 
 
+def at_level(name, level):
+    """The name of the node that the game takes for a level of detail of the node `name`."""
+    return f"{name}_LOD{level}" if level else name
+
+
 def strongest_weights(dense):
     """The four greatest weights of every row, made to sum to 1, and the joints they belong to."""
     dense = np.pad(dense, ((0, 0), (0, 4)))

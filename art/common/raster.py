@@ -1,10 +1,8 @@
-"""A small rasteriser, for baking textures and for pictures of single things."""
+"""A small rasteriser, for baking textures and taking pictures."""
 
 import numpy as np
 from PIL import Image
 from scipy import ndimage
-
-from .space import rotation, unit
 
 
 def covered_pixels(corners, width, height):
@@ -48,35 +46,3 @@ class Texels:
 
 def to_image(pixels):
     return Image.fromarray(np.round(np.clip(pixels, 0, 1) * 255).astype(np.uint8))
-
-
-def photograph(parts, size, yaw, pitch, centre=None, span=None, oversample=2):
-    """An orthographic, softly lit picture on a clear ground of (mesh, RGBA texture as an array) pairs.
-
-    At yaw 0 the camera faces the front; `span` metres fill the width, and by default everything fits.
-    """
-    view = rotation(-pitch, yaw)
-    width, height = (side * oversample for side in size)
-    seen = np.vstack([mesh.points for mesh, _ in parts]) @ view
-    middle = (seen.min(axis=0) + seen.max(axis=0)) / 2 if centre is None else np.asarray(centre) @ view
-    scale = width / span if span else 0.92 * min((width, height) / np.ptp(seen, axis=0)[:2])
-    pixels, depth = np.zeros((height, width, 4)), np.full((height, width), -np.inf)
-    sun = unit((-0.45, 0.7, 0.6))
-    for mesh, texture in parts:
-        points, normals = mesh.points @ view - middle, mesh.normals @ view
-        screen = points[:, :2] * (scale, -scale) + (width / 2, height / 2)
-        light = 0.44 + 0.12 * normals[:, 1] + 0.66 * np.maximum(normals @ sun, 0)
-        carried = np.c_[points[:, 2], mesh.uvs, light ** (1 / 2.2),
-                        np.maximum(normals @ unit(sun + (0, 0, 1)), 0) ** 16]
-        tint = np.ones((len(points), 3)) if mesh.colours is None else mesh.colours ** (1 / 2.2)
-        carried = np.c_[carried, tint]
-        for index, rows, columns, weights in covered_pixels(screen[mesh.faces], width, height):
-            at = weights @ carried[mesh.faces[index]]
-            texel = texture[(at[:, 2] % 1 * len(texture)).astype(int) % len(texture),
-                            (at[:, 1] % 1 * texture.shape[1]).astype(int) % texture.shape[1]]
-            shown = (at[:, 0] > depth[rows, columns]) & (texel[:, 3] > 0.5)
-            at, rows, columns = at[shown], rows[shown], columns[shown]
-            depth[rows, columns] = at[:, 0]
-            pixels[rows, columns, :3] = texel[shown, :3] * at[:, 3:4] * at[:, 5:] + 0.06 * at[:, 4:5]
-            pixels[rows, columns, 3] = 1
-    return to_image(pixels).resize(size, Image.LANCZOS)

@@ -54,6 +54,11 @@ def smoothstep(start, end, value):
     return t * t * (3 - 2 * t)
 
 
+def wave(phase, peak=0.0, times=1):
+    """A cosine that is 1 at `peak` and repeats `times` as `phase` runs from 0 to 1."""
+    return np.cos(2 * np.pi * times * (phase - peak))
+
+
 def keyed(t, *keys):
     """The value at `t` of a smooth curve through (time, value) keys that never overshoots them."""
     times, values = zip(*keys)
@@ -65,14 +70,3 @@ def spline(points, count):
     points = np.asarray(points, dtype=float)
     along = np.r_[0, np.cumsum(np.linalg.norm(np.diff(points, axis=0), axis=1))]
     return CubicSpline(along, points, bc_type="natural")(np.linspace(0, along[-1], count))
-
-
-def linear(srgb):
-    """Linear light from sRGB values in 0..1, as vertex colours and colour factors need."""
-    srgb = np.asarray(srgb, dtype=float)
-    return np.where(srgb <= 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)
-
-
-def rgb(code):
-    """sRGB values in 0..1 from "rrggbb"."""
-    return np.array([int(code[i:i + 2], 16) for i in (0, 2, 4)]) / 255

@@ -2,8 +2,9 @@
 
 import numpy as np
 
-from people.atlas import mix, oval, repeat, within
-from people.patch import ramp
+from common.atlas import oval, repeat, within
+from common.colour import mix
+from common.patch import ramp
 
 from .anatomy import EYE, HEAD, Build
 
@@ -52,15 +53,16 @@ class Breed:
     def skull(self, c):
         x, y, z = self._on_head(c)
         self.mask(c, x, y, z)
-        c.put(0x3A2420, within(y + 0.046 - 0.012 * ramp(z, 0.1, 0.065), 0.062 - z), 0.002)
-        c.put(0x3A2420, within(x - 0.0012, y + 0.02, 0.15 - z), 0.001)
+        c.put(0x3A2420, within(y + 0.053 - 0.015 * ramp(z, 0.095, 0.06), 0.06 - z), 0.002)
+        c.put(0x3A2420, within(x - 0.0012, y + 0.02, 0.14 - z), 0.001)
 
         # The eye is painted as seen along its own line of sight.
         across, up = (x - EYE[0]) * 0.82 - (z - EYE[2]) * 0.57, y - EYE[1]
         across = np.where(z > 0.02, across, 1)
+        c.darken(0.22 * ramp(oval(across, up + 0.001, 0.024, 0.019), 0.008, -0.004))
         c.put(0x1A100C, oval(across, up, 0.0185, 0.0165), 0.001)
-        c.put(0x6B3A1A, oval(across + 0.001, up, 0.0152, 0.0138), 0.001)
-        c.put(0x120A08, np.hypot(across + 0.002, up - 0.001) - 0.0118, 0.001)
+        c.put(0x5A3018, oval(across + 0.001, up, 0.0152, 0.0138), 0.001, ramp(up, 0.008, -0.006))
+        c.put(0x120A08, np.hypot(across + 0.002, up - 0.001) - 0.0122, 0.001)
         c.put(0xFFFFFF, np.hypot(np.sign(c.x) * (across + 0.002) - 0.004, up - 0.0055) - 0.0036, 0.001)
 
     def jaw(self, c):
@@ -82,20 +84,20 @@ class Breed:
 
 
 class Beagle(Breed):
-    name, build = "beagle", Build(fur=0.0, head=1.3, muzzle=1.08, ear_drop=0.15)
+    name, build = "beagle", Build(fur=0.0, head=1.46, muzzle=1.06, stout=1.0, ear_drop=0.14)
     TAN = 0xC27F3C
 
     def markings(self, c):
         ragged = self._ragged(c)
         c.fill(self.TAN)
-        c.put(0x2C2624, oval(c.z + 0.08, c.y - 0.54, 0.22, 0.15) + ragged, 0.012)
-        c.put(WHITE, c.y - 0.27 - 0.08 * np.exp(-((c.z + 0.02) / 0.1) ** 2) + ragged, 0.005)
+        c.put(0x2C2624, oval(c.z + 0.08, c.y - 0.54, 0.22, 0.19) + ragged, 0.012)
+        c.put(WHITE, c.y - 0.17 - 0.1 * np.exp(-((c.z + 0.02) / 0.1) ** 2) + ragged, 0.005)
         c.put(WHITE, within(c.side - 0.062, 0.2 + np.clip(c.y - 0.48, 0, None) * 0.7 - c.z) + ragged, 0.005)
         c.put(WHITE, c.z + 0.5 + ragged, 0.006)
 
     def mask(self, c, x, y, z):
         c.fill(self.TAN)
-        c.put(WHITE, 0.085 + np.minimum(y + 0.01, 0) * 1.3 - z, 0.003)
+        c.put(WHITE, 0.088 + np.minimum(y + 0.008, 0) * 1.3 - z, 0.003)
         c.put(WHITE, within(x - 0.006 - 0.014 * ramp(z, 0.05, 0.09), -z), 0.002)
 
     def ear(self, c):
@@ -103,7 +105,7 @@ class Beagle(Breed):
 
 
 class Collie(Breed):
-    name, build, collar = "collie", Build(fur=0.9, head=1.16, muzzle=0.9), 0xD8452F
+    name, build, collar = "collie", Build(fur=0.9, head=1.24, muzzle=0.88, stout=0.15), 0xD8452F
     BLACK = 0x38343A
 
     def markings(self, c):
@@ -126,7 +128,7 @@ class Collie(Breed):
 
 
 class Retriever(Breed):
-    name, build, collar = "retriever", Build(fur=1.0, head=1.2, muzzle=1.1, ear_drop=0.115), 0x2F7FA8
+    name, build, collar = "retriever", Build(fur=1.0, head=1.28, muzzle=1.08, stout=0.35, ear_drop=0.115), 0x2F7FA8
     GOLD, CREAM = 0xDDA552, 0xF6DFAE
 
     def markings(self, c):

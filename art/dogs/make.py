@@ -1,12 +1,12 @@
 """Makes the dogs and their pictures for the pet store."""
 
+from common import ASSETS, save_texture
+from common.atlas import Atlas
+from common.camera import photograph
 from common.gltf import Model
 from common.mesh import join
-from people.atlas import Atlas
-from people.camera import photograph
-from people.output import ASSETS, save_texture
-from people.patch import melt_into, tessellate
-from people.rig import Rig
+from common.patch import melt_into, tessellate
+from common.rig import Rig
 
 from . import anatomy, motion
 from .breeds import BREEDS
@@ -44,7 +44,7 @@ def main():
             rig.clip(name, *clip)
         model.save(ASSETS / "models" / "dogs" / f"{breed.name}.glb")
         sitter = motion.sitting(0.7)
-        picture = photograph([(sitter.skin(meshes[0]), texture)], sitter.place["poll"] + (0, -0.015, 0.05), 14, 12, 0.5)
+        picture = photograph([(sitter.skin(meshes[0]), texture)], 14, 12, sitter.place["poll"] + (0, -0.015, 0.05), 0.5)
         save_texture(picture, f"portraits/{breed.name}")
 
 

@@ -4,9 +4,8 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from common.space import Y, Z, keyed, rotation, smoothstep, vec
-from people.posing import SIDES, wave
-from people.rig import SHRUNK, Pose
+from common.rig import SHRUNK, SIDES, Pose
+from common.space import Y, Z, keyed, rotation, smoothstep, vec, wave
 
 from .anatomy import BOWL, SKELETON
 
@@ -92,7 +91,7 @@ RUN = Gait(0.36, 2.0, 0.21, (0, 0.09, 0.42, 0.53), 0.13, 0.045, 1.0)
 def _looking_about(dog, p, neck):
     yaw = keyed(p, (0, 0), (0.15, 0), (0.25, 24), (0.4, 22), (0.5, 0), (0.65, -6), (0.85, -6), (1, 0))
     tilt = keyed(p, (0, 0), (0.55, 0), (0.63, 16), (0.82, 16), (0.92, 0), (1, 0))
-    dog.head(neck, -4 + wave(p, 0, 12), yaw, tilt, 14 + 3 * wave(p, 0, 12), 2 + 2 * wave(p, 0.02, 12))
+    dog.head(neck, -4 + wave(p, 0, 12), yaw, tilt, 10 + 2.5 * wave(p, 0, 12), 2 + 2 * wave(p, 0.02, 12))
 
 
 def idle(p):

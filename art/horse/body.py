@@ -14,13 +14,13 @@ from common.space import keyed, lerp, rotation, smoothstep, unit
 from . import skin
 from .skeleton import EYE, EYE_TURN, REST
 
-SKIN_TRIANGLES = (4400, 1500, 440)
+SKIN_TRIANGLES = (3720, 1400, 390)
 SKIN_ROWS = 0.89  # the share of the texture's height that the skin takes
 # left, top, width, height in the texture
 PATCHES = {"ear": (0.01, 0.90, 0.14, 0.09), "inner ear": (0.17, 0.90, 0.14, 0.09), "eye": (0.33, 0.90, 0.09, 0.09),
            "upper lid": (0.44, 0.90, 0.09, 0.09), "lower lid": (0.55, 0.90, 0.09, 0.09)}
-EYE_RADIUS = 0.029
-EAR_LENGTH = 0.175
+EYE_RADIUS = 0.031
+EAR_LENGTH = 0.168
 EAR_TURN = rotation(roll=-13) @ rotation(14) @ rotation(yaw=32)
 
 
@@ -73,7 +73,7 @@ def _in_patch(mesh, name):
 def ear_grid(rows, columns, depth=1.0, swell=0.0):
     """A leaf rolled into a tube at its base; rows run up to the tip. `depth` below 1 gives its lining."""
     t = np.linspace(0, 1, rows)[:, None] ** 0.85
-    radius = keyed(t, (0, 0.027), (0.2, 0.030), (0.48, 0.036), (0.78, 0.025), (0.93, 0.011), (1, 0.0)) + swell
+    radius = keyed(t, (0, 0.028), (0.2, 0.032), (0.48, 0.039), (0.78, 0.028), (0.93, 0.012), (1, 0.0)) + swell
     wrap = np.radians(keyed(t, (0, 178), (0.2, 158), (0.48, 112), (1, 80)))
     angle = wrap * np.linspace(-1, 1, columns)
     x, z = radius * np.sin(angle), -radius * lerp(np.cos(wrap), np.cos(angle), depth)
@@ -83,26 +83,27 @@ def ear_grid(rows, columns, depth=1.0, swell=0.0):
     return grid @ EAR_TURN.T + REST["ear.L"]
 
 
-def _eye_shell(radius, lowest, highest, rows, columns):
-    """Part of a ball between two hinged edges, given as degrees above the line of sight."""
+def _eye_shell(radius, lowest, highest, rows, columns, lashes=0.0):
+    """Part of a ball between two hinged edges, given as degrees above the line of sight. Lashes flare the lower."""
     lift, corner = np.meshgrid(np.radians(np.linspace(highest, lowest, rows)),
                                np.radians(np.linspace(90, -90, columns)),
                                indexing="ij")
-    ball = np.stack([np.cos(corner) * np.cos(lift), np.cos(corner) * np.sin(lift), 1.08 * np.sin(corner)], axis=2)
+    ball = np.stack([np.cos(corner) * np.cos(lift), np.cos(corner) * np.sin(lift), 1.22 * np.sin(corner)], axis=2)
+    ball[-1, :, :2] *= 1 + lashes / radius
     shell = sheet(EYE + radius * ball @ EYE_TURN.T).flipped()
     return shell.having(normals=unit(shell.points - EYE))
 
 
 def left_features(level):
     """Ear, eye and lids by name, with the joint that moves each."""
-    rows, columns = ((7, 7), (4, 4), (3, 3))[level]
+    rows, columns = ((6, 7), (4, 4), (3, 3))[level]
     parts = {"ear": (sheet(ear_grid(rows, columns)).flipped(), "ear"),
              "inner ear": (sheet(ear_grid(rows, max(3, columns - 2), 0.72)), "ear")}
     if level < 2:
         parts["eye"] = (_eye_shell(EYE_RADIUS, -50, 50, (5, 3)[level], (7, 5)[level]), None)
     if level == 0:
-        parts["upper lid"] = (_eye_shell(EYE_RADIUS + 0.0025, 30, 115, 4, 7), "eyelid")
-        parts["lower lid"] = (_eye_shell(EYE_RADIUS + 0.0015, -80, -36, 2, 7), None)
+        parts["upper lid"] = (_eye_shell(EYE_RADIUS + 0.002, 27, 115, 4, 7, lashes=0.004), "eyelid")
+        parts["lower lid"] = (_eye_shell(EYE_RADIUS + 0.0015, -80, -34, 2, 7), None)
     return {name: (_in_patch(mesh, name), joint) for name, (mesh, joint) in parts.items()}
 
 

@@ -7,15 +7,17 @@ from PIL import Image
 from scipy import ndimage
 from scipy.spatial import cKDTree
 
+from common.colour import rgb
 from common.mesh import join
 from common.raster import Texels
 from common.sculpt import along_line, ball, stroke
-from common.space import lerp, rgb, smoothstep, unit, vec
+from common.space import lerp, smoothstep, unit, vec
 
 from . import anatomy, body
 from .skeleton import EYE, EYE_TURN
 
 WHITE_HAIR = rgb("ebe6dd")
+STOCKING_TOP = 0.50
 
 
 @dataclass(frozen=True)
@@ -104,7 +106,7 @@ class Painter:
         y, z = self.p[:, 1], self.p[:, 2]
         edge = y + 0.014 * noise(self.p, 0.022, 7) + 0.004 * noise(self.p, 0.005, 8)
         top = np.where(z > 0, 0.30, 0.42)
-        cover = smoothstep(0.005, -0.005, edge - top) if light else smoothstep(0.60, 0.44, edge)
+        cover = smoothstep(0.005, -0.005, edge - top) if light else smoothstep(STOCKING_TOP - 0.01, 0.34, edge)
         colour = np.tile(WHITE_HAIR if light else rgb("241e1d"), (len(y), 1))
         colour = self._lit(self._hooves(colour, rgb("c7ae88" if light else "403834")))
         return self.texels.image(np.c_[colour, cover * self.on["skin"]]).resize((512, 512), Image.BOX)
@@ -123,7 +125,7 @@ class Painter:
 
     def _lit(self, colour):
         colour = colour * (self.light * (1 + 0.022 * self.grain))[:, None]
-        return colour + self.sheen[:, None] * (0.12 * colour + 0.045) * (1 - 0.8 * colour)
+        return colour + self.sheen[:, None] * (0.17 * colour + 0.05) * (1 - 0.8 * colour)
 
     def _barrel(self):
         return smoothstep(0.8, 1.1, self.p[:, 1]) * smoothstep(1.1, 0.8, self.p[:, 2])
@@ -161,7 +163,7 @@ class Painter:
         colour = paint(colour, dark, 0.92 * smoothstep(0.44, 0.57, h[:, 2] - 0.15 * h[:, 1] - 0.01) * self.on_head)
         eye = (self.p - EYE) @ EYE_TURN
         colour = paint(colour, dark * 0.8,
-                       0.85 * smoothstep(0.054, 0.028, np.linalg.norm(eye * (0.6, 1.35, 0.9), axis=1)))
+                       0.85 * smoothstep(0.056, 0.030, np.linalg.norm(eye * (0.6, 1.4, 0.8), axis=1)))
         nostril = ball(h, anatomy.NOSTRIL, (0.0135, 0.028, 0.027), anatomy.NOSTRIL_TURN)
         colour = paint(colour, dark * 1.3, 0.6 * smoothstep(0.012, 0.005, nostril))
         colour = paint(colour, rgb("140d0d"), smoothstep(0.003, -0.002, nostril))
@@ -176,17 +178,18 @@ class Painter:
                 colour = paint(colour, lining, self.on[name] * 1.0)
             colour = paint(colour, rgb(coat.points), 0.85 * rim * self.on[name])
         colour = paint(colour, rgb("120e0e"),
-                       self.on["upper lid"] * smoothstep(0.80, 0.92, self._patch_uv("upper lid")[1]))
+                       self.on["upper lid"] * smoothstep(0.74, 0.88, self._patch_uv("upper lid")[1]))
         return paint(colour, rgb("1c1616"),
                      self.on["lower lid"] * smoothstep(0.25, 0.1, self._patch_uv("lower lid")[1]))
 
     def _eye(self, colour):
         look = (self.p - EYE) @ EYE_TURN / body.EYE_RADIUS
         up, ahead = look[:, 1], look[:, 2] - 0.1
-        eye = paint(np.tile(rgb("150e0b"), (len(up), 1)), rgb("55301a"),
-                    smoothstep(0.72, 0.55, np.hypot(up, 0.85 * ahead)) * smoothstep(0.35, -0.3, up))
-        eye = paint(eye, rgb("070608"), smoothstep(0.44, 0.34, np.hypot(1.7 * up, ahead)))
-        eye = paint(eye, rgb("ffffff"), 0.9 * smoothstep(0.15, 0.09, np.hypot(1.25 * (up - 0.2), ahead - 0.2)))
+        eye = paint(np.tile(rgb("150e0b"), (len(up), 1)), rgb("5e351c"),
+                    smoothstep(0.80, 0.60, np.hypot(up, 0.8 * ahead)) * smoothstep(0.25, -0.4, up))
+        eye = paint(eye, rgb("070608"), smoothstep(0.58, 0.44, np.hypot(1.55 * up, ahead)))
+        eye = paint(eye, rgb("ffffff"), 0.95 * smoothstep(0.17, 0.11, np.hypot(1.3 * (up - 0.13), ahead - 0.24)))
+        eye = paint(eye, rgb("9db4cf"), 0.4 * smoothstep(0.34, 0.1, np.hypot(2.4 * (up - 0.16), ahead + 0.25)))
         return paint(colour, eye, self.on["eye"] * 1.0)
 
     def _hooves(self, colour, horn):

@@ -4,15 +4,10 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from common.space import keyed, lerp, smoothstep, vec
+from common.space import keyed, lerp, smoothstep, vec, wave
 
 from .posing import Foot, Stance, planted
 from .skeleton import MANE, TAIL
-
-
-def wave(phase, peak=0.0, times=1):
-    """A cosine that is 1 at `peak` and repeats `times` a stride."""
-    return np.cos(2 * np.pi * times * (phase - peak))
 
 
 @dataclass(frozen=True)
@@ -73,8 +68,9 @@ class Gait:
 def flowing(stance, phase, lift, bounce, sway, wind, times=1):
     """Sets mane and tail waving, each link a little after the one before."""
     links, locks = np.arange(len(TAIL)), np.arange(len(MANE))
-    stance.tail_lift = np.array(lift) + bounce * (0.4 + 0.3 * links) * wave(phase, 0.13 * links / times, times)
-    stance.tail_sway = sway * (0.5 + 0.3 * links) * wave(phase, 0.11 * links)
+    stance.tail_lift = np.array(lift) + bounce * (0.4 + 0.3 * links) * wave(phase, 0.17 * links / times, times)
+    stance.tail_sway = sway * (0.5 + 0.4 * links) * wave(phase, 0.15 * links)
+    stance.tail_spread = min(1.0, np.sqrt(wind / 32)) * (0.85 + 0.15 * wave(phase, 0.4, times))
     stance.mane = wind * (1 + 0.6 * wave(phase, -0.22 * locks / times, times))
     stance.forelock = wind * (0.7 + 0.5 * wave(phase, 0.1, times))
     return stance
@@ -85,28 +81,28 @@ def _walking(p):
                     pitch=0.9 * wave(p, 0.3, 2), roll=1.0 * wave(p, 0.05), hip_roll=3 * wave(p, 0.25),
                     bend=1.6 * wave(p, 0.0), neck=13 + 3.6 * wave(p, 0.42, 2), neck_turn=-3 * wave(p, 0.0),
                     head=-9 - 1.5 * wave(p, 0.46, 2), ears=(0.15, 0.1))
-    return flowing(stance, p, (6, 6, 3, 2, 2), 1, 5, 1.5)
+    return flowing(stance, p, (8, 8, 4, 2, 2), 1, 5, 1.5)
 
 
 def _trotting(p):
     stance = Stance(shift=vec(0, -0.04 - 0.036 * wave(p, 0.2, 2), 0), pitch=-0.5 + 0.5 * wave(p, 0.25, 2),
                     tuck=2, hip_roll=2.2 * wave(p, 0.2), roll=0.7 * wave(p, 0.7), neck=6 - 1.2 * wave(p, 0.2, 2),
                     head=4 + wave(p, 0.25, 2), forward_seat=0.08)
-    return flowing(stance, p, (22, 26, 20, 16, 16), 5, 4, 7, times=2)
+    return flowing(stance, p, (30, 32, 22, 16, 18), 5, 5, 8, times=2)
 
 
 def _cantering(p):
     stance = Stance(shift=vec(0, -0.045 + 0.062 * wave(p, 0.88), 0.03 * wave(p, 0.6)), pitch=5.5 * wave(p, 0.62),
                     tuck=3 + 7 * wave(p, 0.98), hip_roll=1.5 * wave(p, 0.2), neck=11 + 5.5 * wave(p, 0.56),
                     head=-2 - 4.5 * wave(p, 0.6), ears=(0.05, 0.2), forward_seat=0.25)
-    return flowing(stance, p, (30, 40, 42, 42, 44), 10, 3, 19)
+    return flowing(stance, p, (40, 48, 42, 38, 44), 12, 5, 22)
 
 
 def _galloping(p):
     stance = Stance(shift=vec(0, -0.085 + 0.05 * wave(p, 0.84), 0.04 * wave(p, 0.55)),
                     pitch=0.5 + 4.5 * wave(p, 0.6), tuck=2 + 11 * wave(p, 0.9), hip_roll=1.5 * wave(p, 0.15),
-                    neck=24 + 6 * wave(p, 0.52), head=-24 - 5 * wave(p, 0.56), ears=(0.55, 0.45), forward_seat=0.7)
-    return flowing(stance, p, (34, 50, 64, 72, 76), 9, 3, 32)
+                    neck=24 + 6 * wave(p, 0.52), head=-24 - 5 * wave(p, 0.56), ears=(0.55, 0.45), forward_seat=0.8)
+    return flowing(stance, p, (44, 60, 62, 60, 66), 12, 6, 38)
 
 
 WALK = Gait(1.1, 1.70, {"LH": 0, "LF": 0.25, "RH": 0.5, "RF": 0.75}, 0.62, 0.075, 0.06, 8, 72, 2, _walking)

@@ -6,8 +6,9 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+from common.colour import rgb
 from common.raster import to_image
-from common.space import lerp, rgb, smoothstep
+from common.space import lerp, smoothstep
 
 from .tack import NET_AREAS, SADDLE_AREAS
 

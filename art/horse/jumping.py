@@ -38,7 +38,7 @@ def leap(p):
         head=keyed(p, (0, 0), (0.1, 2), (0.22, -10), (0.38, -18), (0.56, -20), (0.76, -8), (0.9, -6), (1, 0)),
         forward_seat=float(keyed(p, (0, 0.3), (0.16, 0.95), (0.42, 1), (0.62, 0.6), (0.78, 0.3), (1, 0.3))))
     flowing(stance, 2 * p, (0, 0, 0, 0, 0), 4, 2, 14 + 16 * np.sin(np.pi * p) ** 2)
-    for link, carried in enumerate((30, 40, 42, 42, 44)):
+    for link, carried in enumerate((40, 48, 42, 38, 44)):
         stance.tail_lift[link] += carried + (0.5 + 0.2 * link) * keyed(p - 0.03 * link, (0, 0), (0.18, 14), (0.45, 24),
                                                                        (0.68, 10), (0.88, 0))
     stance.feet = {leg: _foot(leg, p, stance) for leg in CANTER.footfalls}

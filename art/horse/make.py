@@ -1,43 +1,32 @@
 """Makes the horse, the foal, their coats and the tack. Run from art/: python3 -m horse.make"""
 
-from functools import partial
-
 import numpy as np
 from PIL import Image
 
-from common import ASSETS
-from common.gltf import Model
+from common import ASSETS, save_texture
+from common.camera import photograph
+from common.gltf import Model, at_level
 from common.mesh import join
-from common.raster import photograph
 from common.space import quaternions
 
-from . import anatomy, body, coats, foal, hair, items, markings, standing
+from . import anatomy, body, coats, foal, hair, items, markings
 from .clips import CLIPS, Clip
-from .posing import Pose
-from .skeleton import NAMES, PARENT, REST
+from .posing import Horse
+from .skeleton import NAMES, PARENT, REST, TAIL
 from .tack import SADDLE_AREAS, Saddler
 
-MODELS, TEXTURES = ASSETS / "models" / "horse", ASSETS / "textures"
 LEVELS = range(len(body.SKIN_TRIANGLES))
 MENU_SADDLES = (6, 3, 4, 5, 13, 14, 15, 16)  # the item that each of Saddle00 to Saddle07 shows
 
 
-def save(image, *paths, colours=None):
-    if colours:
-        image = image.quantize(colours, Image.MEDIANCUT, kmeans=1, dither=Image.NONE)
-    for path in paths:
-        file = TEXTURES / f"{path}.png"
-        file.parent.mkdir(parents=True, exist_ok=True)
-        image.save(file, optimize=True)
-
-
 def paint_coats(painter):
     for number, coat in coats.COATS.items():
-        save(painter.coat(coat), f"mk8/base/base{number}", f"textures/cavalos/base{number}", colours=256)
-    save(painter.leg_marking(light=False), "mk8/base/details_dark", "textures/cavalos/details1")
-    save(painter.leg_marking(light=True), "mk8/base/details_light", "textures/cavalos/details2")
-    save(markings.blaze(), "horse/blaze")
-    save(hair.strands(), "horse/hair")
+        image = painter.coat(coat).quantize(256, Image.MEDIANCUT, kmeans=1, dither=Image.NONE)
+        save_texture(image, f"mk8/base/base{number}", f"textures/cavalos/base{number}")
+    save_texture(painter.leg_marking(light=False), "mk8/base/details_dark", "textures/cavalos/details1")
+    save_texture(painter.leg_marking(light=True), "mk8/base/details_light", "textures/cavalos/details2")
+    save_texture(markings.blaze(), "horse/blaze")
+    save_texture(hair.strands(), "horse/hair")
 
 
 def paint_items(tack):
@@ -50,24 +39,25 @@ def paint_items(tack):
             ("saddles", items.SADDLES, items.saddle, ungirthed, ((118, 20), (108, 14))),
             ("ear_nets", items.EAR_NETS, items.ear_net, tack["ear_net"], ((24, 24), (8, 28))),
             ("boots", items.BOOTS, items.boots, pair, ((38, 14), (28, 10)))):
-        save(items.atlas(looks, paint), f"horse/{name}")
+        save_texture(items.atlas(looks, paint), f"horse/{name}")
         for item, look in looks.items():
             for use, view in zip(("inventory", "worn"), views):
-                save(photograph([(mesh, np.asarray(paint(look)) / 255)], (192, 192), *view, oversample=3),
-                     f"items/{use}_{item}")
+                save_texture(photograph([(mesh, paint(look))], *view, size=192), f"items/{use}_{item}")
     for number, item in enumerate(MENU_SADDLES):
-        save(items.saddle(items.SADDLES[item]), f"textures/props/saddle{number:02}")
+        save_texture(items.saddle(items.SADDLES[item]), f"textures/props/saddle{number:02}")
 
 
 def add_clips(model, nodes, clips, rest):
     tracks = {}
     for name, clip in clips.items():
-        poses = [Pose(clip.stance(phase), rest) for phase in np.linspace(0, 1, clip.steps + 1)]
+        poses = [Horse(clip.stance(phase), rest) for phase in np.linspace(0, 1, clip.steps + 1)]
         tracks[name] = {}
         for joint in NAMES[1:]:
-            translations, turns = zip(*(pose.local(joint) for pose in poses))
+            translations, turns, scales = zip(*(pose.local(joint) for pose in poses))
             tracks[name][joint, "translation"] = np.array(translations)
             tracks[name][joint, "rotation"] = quaternions(np.array(turns))
+            if joint in TAIL:
+                tracks[name][joint, "scale"] = np.array(scales)
     # Every clip keys the same channels, so that any two blend; an offset that never changes needs none.
     fixed = {(joint, "translation") for joint in NAMES[1:]
              if all(np.allclose(keys[joint, "translation"], rest[joint] - rest[PARENT[joint]], atol=1e-5)
@@ -101,11 +91,7 @@ def export(file, parts, clips, rest):
     for name, (mesh, surface) in parts.items():
         model.node(name, mesh=model.mesh(name, (mesh, materials[surface])), skin=skeleton)
     add_clips(model, nodes, clips, rest)
-    model.save(MODELS / file)
-
-
-def at(name, level):
-    return f"{name}_LOD{level}" if level else name
+    model.save(ASSETS / "models" / "horse" / file)
 
 
 def first_cell(mesh):
@@ -119,33 +105,35 @@ def main():
     paint_coats(coats.Painter(volume, halves[0]))
 
     saddler = Saddler(volume, skins[0])
-    tack = {"saddle": saddler.saddle(), "ear_net": saddler.ear_net(), "boots": saddler.boots()}
+    tack = {"saddle": saddler.saddle(0), "ear_net": saddler.ear_net(), "boots": saddler.boots()}
     paint_items(tack)
 
     bare = {}
     for level in LEVELS:
-        bare[at("body", level)] = (body.whole_body(skins[level], level), "coat")
-        bare[at("blaze", level)] = (markings.head_overlay(skins[level], level), "blaze")
-        bare[at("socks", level)] = (markings.leg_overlay(skins[level], level), "socks")
+        bare[at_level("body", level)] = (body.whole_body(skins[level], level), "coat")
+        bare[at_level("blaze", level)] = (markings.head_overlay(skins[level], level), "blaze")
+        bare[at_level("socks", level)] = (markings.leg_overlay(skins[level], level), "socks")
 
     parts = dict(bare)
     for level in LEVELS:
-        parts[at("mane", level)] = (hair.mane(volume, level), "hair")
-        parts[at("forelock", level)] = (hair.forelock(volume, level), "hair")
-        parts[at("tail", level)] = (hair.tail(level), "hair")
-    parts.update(bridle=(saddler.bridle(), "bridle"), saddle=(first_cell(tack["saddle"]), "saddles"),
-                 menu_saddle=(tack["saddle"], "saddle"), ear_net=(first_cell(tack["ear_net"]), "ear nets"),
+        parts[at_level("mane", level)] = (hair.mane(volume, level), "hair")
+        parts[at_level("forelock", level)] = (hair.forelock(volume, level), "hair")
+        parts[at_level("tail", level)] = (hair.tail(level), "hair")
+        saddle = saddler.saddle(level)
+        parts[at_level("saddle", level)] = (first_cell(saddle), "saddles")
+        parts[at_level("menu_saddle", level)] = (saddle, "saddle")
+    parts.update(bridle=(saddler.bridle(), "bridle"), ear_net=(first_cell(tack["ear_net"]), "ear nets"),
                  boots=(first_cell(tack["boots"]), "boots"))
     export("adult.glb", parts, CLIPS, REST)
 
-    young = {name: bare[name] for name in ("body", "blaze", "socks")}
-    young.update(mane=(hair.mane(volume, 0, grown=0.36), "hair"),
-                 forelock=(hair.forelock(volume, 0, grown=0.5), "hair"),
-                 tail=(foal.reshaped(hair.tail(0), foal.docked), "hair"))
-    young["hair"] = (join(young[name][0] for name in ("mane", "forelock", "tail")), "hair")
-    rest = foal.joints()
+    young = dict(bare)
+    for level in LEVELS:
+        locks = {"mane": hair.brush(volume, level), "forelock": hair.forelock(volume, level, grown=0.45),
+                 "tail": foal.reshaped(hair.tail(level), foal.docked)}
+        for name, mesh in {**locks, "hair": join(locks.values())}.items():
+            young[at_level(name, level)] = (mesh, "hair")
     export("foal.glb", {name: (foal.reshaped(mesh), surface) for name, (mesh, surface) in young.items()},
-           {"idle": Clip(6.0, 96, partial(standing.idle, rest=rest))}, rest)
+           {"idle": Clip(6.0, 96, foal.idle)}, foal.JOINTS)
 
 
 if __name__ == "__main__":

@@ -2,11 +2,12 @@
 
 import numpy as np
 
+from common.colour import rgb
 from common.raster import to_image
-from common.space import lerp, rgb, smoothstep
+from common.space import lerp, smoothstep
 
 from . import anatomy
-from .coats import WHITE_HAIR, noise
+from .coats import STOCKING_TOP, WHITE_HAIR, noise
 
 LIFTS = (0.0015, 0.004, 0.010)  # by level of detail: the farther, the coarser the depth buffer
 BLAZE_AREA = (0.07, 0.64)  # half width, and length from the poll
@@ -37,4 +38,6 @@ def head_overlay(skin, level):
 
 
 def leg_overlay(skin, level):
-    return _lifted(skin.subset(skin.points[skin.faces, 1].min(axis=1) < 0.56), level)
+    """From the stockings' top down, but for the soles, which are alike on every horse."""
+    heights = skin.points[skin.faces, 1]
+    return _lifted(skin.subset((heights.min(axis=1) < STOCKING_TOP) & (heights.max(axis=1) > 0.012)), level)

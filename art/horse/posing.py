@@ -4,6 +4,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
+from common.rig import Pose
 from common.space import MIRROR, lerp, rotation, rotation_between, smoothstep, spline, unit, vec
 
 from .skeleton import (BIT_RING, EYE_TURN, FORELEG, HIND_LEG, MANE, NECK, PARENT, REIN, REST, SIDES, STIRRUP_BAR,
@@ -13,6 +14,7 @@ LEGS = ("LH", "RH", "LF", "RF")
 UPRIGHT_HAND = vec(0.085, 1.84, 0.46)
 FORWARD_HAND = vec(0.115, 1.93, 0.69)
 LEADING_HAND = vec(0.40, 1.22, 1.02)
+TAIL_SPREADS = (0.0, 0.05, 0.22, 0.44, 0.56)  # how much each link swells in a full wind
 
 
 @dataclass
@@ -46,6 +48,7 @@ class Stance:
     blink: float = 0.0
     tail_lift: np.ndarray = field(default_factory=lambda: np.zeros(len(TAIL)))  # of each link, not summed
     tail_sway: np.ndarray = field(default_factory=lambda: np.zeros(len(TAIL)))
+    tail_spread: float = 0.0  # 1 when the wind has fanned the hair right out
     mane: np.ndarray = field(default_factory=lambda: np.zeros(len(MANE)))  # lifted off the neck
     forelock: float = 0.0
     feet: dict = field(default_factory=dict)  # by leg; one left out stands square
@@ -108,29 +111,27 @@ def _hind_leg_pitches(bones, target, _free):
     return both + lag, middle, both
 
 
-class Pose:
-    """Every joint's `place` and `turn` in the model's space."""
+class Horse(Pose):
 
     def __init__(self, stance, rest=REST):
-        self.rest, self.stance = rest, stance
-        self.place, self.turn = {"reference": np.zeros(3)}, {"reference": np.eye(3)}
+        super().__init__({name: (PARENT[name], place) for name, place in rest.items()})
+        self.stance = stance
+        self.place["reference"], self.turn["reference"] = np.zeros(3), np.eye(3)
         self._trunk()
         self._neck_and_head()
         self._hair()
         for leg in LEGS:
             self._leg(leg, stance.feet.get(leg) or planted(leg, rest=rest))
         for side, sign in SIDES:
-            self._set(f"stirrup.{side}", rotation(7 * stance.forward_seat - 0.6 * stance.pitch))
+            self.bend(f"stirrup.{side}", rotation(7 * stance.forward_seat - 0.6 * stance.pitch))
             self._rein(side, sign)
 
-    def carry(self, joint, point):
-        """Where a point of the resting horse is now, if it moves with `joint`."""
-        return self.place[joint] + self.turn[joint] @ (point - self.rest[joint])
-
     def local(self, joint):
-        """Translation and turn against the parent."""
-        back = self.turn[PARENT[joint]].T
-        return back @ (self.place[joint] - self.place[PARENT[joint]]), back @ self.turn[joint]
+        """Translation, turn and scale against the parent."""
+        parent = PARENT[joint]
+        back, size = self.turn[parent].T, self.scale.get(parent, 1)
+        return (back @ (self.place[joint] - self.place[parent]) / size, back @ self.turn[joint],
+                np.full(3, self.scale.get(joint, 1) / size))
 
     def bit_ring(self, sign):
         return self.carry("head", BIT_RING * vec(sign, 1, 1))
@@ -151,18 +152,13 @@ class Pose:
         forward = FORWARD_HAND * side
         return lerp(upright, lerp(self.carry("spine3", forward), self.carry("neck", forward), 0.5), stance.forward_seat)
 
-    def _set(self, joint, local=np.eye(3)):
-        self.place[joint] = self.carry(PARENT[joint], self.rest[joint])
-        self.turn[joint] = self.turn[PARENT[joint]] @ local
-
     def _trunk(self):
         s = self.stance
         body = rotation(roll=s.roll) @ rotation(s.pitch)
-        self._set("hips", body @ rotation(-s.tuck, -s.bend, s.hip_roll))
+        self.bend("hips", body @ rotation(-s.tuck, -s.bend, s.hip_roll))
         for joint, local in (("spine1", rotation(-0.4 * s.tuck, -0.5 * s.bend, 0.5 * s.hip_roll)),
                              ("spine2", np.eye(3)), ("spine3", rotation(0.15 * s.tuck, 0.6 * s.bend))):
-            self._set(joint)
-            self.turn[joint] = body @ local
+            self.aim(joint, body @ local)
         # The horse leans from its feet, and pitches about its middle.
         error = rotation(roll=0.6 * s.roll) @ self.rest["spine2"] + s.shift - self.place["spine2"]
         for joint in ("hips", "spine1", "spine2", "spine3"):
@@ -174,47 +170,45 @@ class Pose:
         reaching = float(smoothstep(25, 90, s.neck))
         shares = lerp(vec(0.68, 0.22, 0.10), vec(1.02, 0.06, -0.08), reaching)
         for joint, share, given in zip(NECK, shares, (vec(0, -0.09, 0.05), vec(0, 0.05, 0.04), vec(0, 0.03, 0.03))):
-            self._set(joint, rotation(share * s.neck, s.neck_turn / 3 + 0.7 * s.bend))
+            self.bend(joint, rotation(share * s.neck, s.neck_turn / 3 + 0.7 * s.bend))
             self.place[joint] += self.turn[PARENT[joint]] @ given * reaching
-        self._set("head", rotation(s.head, s.head_turn + 0.6 * s.bend, s.head_roll - 0.5 * s.roll))
-        self._set("jaw", rotation(s.jaw, s.chew))
+        self.bend("head", rotation(s.head, s.head_turn + 0.6 * s.bend, s.head_roll - 0.5 * s.roll))
+        self.bend("jaw", rotation(s.jaw, s.chew))
         for (side, sign), back in zip(SIDES, s.ears):
-            self._set(f"ear.{side}", rotation(-32 * back, 0, -10 * back * sign) @ rotation(yaw=95 * back * sign))
+            self.bend(f"ear.{side}", rotation(-32 * back, 0, -10 * back * sign) @ rotation(yaw=95 * back * sign))
             closing, mirror = EYE_TURN @ rotation(roll=-58 * s.blink) @ EYE_TURN.T, np.diag([sign, 1, 1])
-            self._set(f"eyelid.{side}", mirror @ closing @ mirror)
+            self.bend(f"eyelid.{side}", mirror @ closing @ mirror)
 
     def _hair(self):
         s = self.stance
-        self._set("forelock1", rotation(-s.forelock))
+        self.bend("forelock1", rotation(-s.forelock))
         for side, sign in SIDES:
             for joint, lift, slope in zip(MANE, s.mane, (42, 33, 10)):
                 crest = rotation(-slope)
-                self._set(f"{joint}.{side}", crest @ rotation(0.7 * lift, 0, 0.75 * lift * sign) @ crest.T)
-        for joint, lift, sway in zip(TAIL, s.tail_lift, s.tail_sway):
-            self._set(joint)
+                self.bend(f"{joint}.{side}", crest @ rotation(0.7 * lift, 0, 0.75 * lift * sign) @ crest.T)
+        for joint, lift, sway, spread in zip(TAIL, s.tail_lift, s.tail_sway, TAIL_SPREADS):
             hanging = rotation(roll=sway) if joint != TAIL[0] else rotation(yaw=-sway)
-            self.turn[joint] = self.turn["hips"] @ rotation(lift) @ hanging
+            self.aim(joint, self.turn["hips"] @ rotation(lift) @ hanging)
+            self.scale[joint] = 1 + spread * s.tail_spread
 
     def _leg(self, leg, foot):
         *upper, pastern, hoof = joints = leg_joints(leg)
         bones = np.diff([self.rest[name] for name in joints[:-1]], axis=0)
-        self._set(upper[0])
+        self.bend(upper[0])
         target = self.turn[upper[0]].T @ (foot.fetlock - self.place[upper[0]])
         splay = rotation(roll=np.degrees(np.arctan2(target[0], -target[1])))
         plane = self.turn[upper[0]] @ splay
         solve = _foreleg_pitches if leg[1] == "F" else _hind_leg_pitches
         for joint, pitch in zip(upper, solve(bones, splay.T @ target, foot.free)):
-            self._set(joint)
-            self.turn[joint] = plane @ rotation(pitch)
-        self._set(pastern)
+            self.aim(joint, plane @ rotation(pitch))
+        self.bend(pastern)
 
         # What the joints cannot reach, the top of the limb gives by sliding; a free foot just falls short.
         slide = (foot.fetlock - self.place[pastern]) * (1 - foot.free)
         for joint in (*upper, pastern):
             self.place[joint] = self.place[joint] + slide
         self.turn[pastern] = rotation(foot.pastern)
-        self._set(hoof)
-        self.turn[hoof] = rotation(foot.hoof)
+        self.aim(hoof, rotation(foot.hoof))
 
     def _rein(self, side, sign):
         bit, hand, mirror = self.bit_ring(sign), self.hand(sign), vec(sign, 1, 1)

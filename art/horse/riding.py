@@ -11,7 +11,7 @@ import numpy as np
 from common.space import vec
 
 from .clips import CLIPS
-from .posing import Pose
+from .posing import Horse
 from .skeleton import SEAT, SIDES
 
 HANDLER_PLACE = vec(0.72, 0, 0.72)  # leading: faces the way the horse does, the reins in the right hand
@@ -36,7 +36,7 @@ class Contact:
 
 
 def contact(clip_name, phase):
-    pose = Pose(CLIPS[clip_name].stance(phase))
+    pose = Horse(CLIPS[clip_name].stance(phase))
     return Contact(pose.carry("spine2", SEAT), pose.turn["spine2"], pose.stance.forward_seat,
                    tuple(pose.stirrup(side) for side, _ in SIDES), tuple(pose.bit_ring(sign) for _, sign in SIDES),
                    tuple(pose.hand(sign) for _, sign in SIDES))

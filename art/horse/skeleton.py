@@ -22,12 +22,12 @@ def on_head(along, out, side=0.0):
     return HEAD_ORIGIN + along * HEAD_ALONG + out * HEAD_OUT + vec(side, 0, 0)
 
 
-EYE = on_head(0.200, -0.026, 0.079)
+EYE = on_head(0.200, -0.028, 0.076)
 EYE_TURN = rotation(20, -20)  # the left eye looks along its x, and its corners lie on its z
 BIT_RING = on_head(0.505, -0.102, 0.062)
 SEAT = vec(0, 1.645, 0.08)  # the deepest point of the saddle's seat
 STIRRUP_BAR = vec(0.15, 1.56, 0.25)
-STIRRUP_TREAD = vec(0.375, 1.07, 0.23)
+STIRRUP_TREAD = vec(0.365, 1.035, 0.23)
 TOE = vec(0, -0.06, 0.085)  # from a hoof's joint
 
 # name, parent, place

@@ -73,12 +73,3 @@ def relaxed(mesh, weights, rounds):
     for _ in range(rounds):
         weights = mix(weights, edges @ weights / np.asarray(edges.sum(axis=1)), share)
     return weights[place]
-
-
-def posed(mesh, pose):
-    """The mesh as `pose` bends it."""
-    turns = np.array([pose.turn[name] for name in NAMES])
-    offsets = np.array([pose.carry(name, np.zeros(3)) for name in NAMES])
-    blended = np.einsum("nj,jab->nab", mesh.weights, turns)
-    return mesh.having(points=np.einsum("nab,nb->na", blended, mesh.points) + mesh.weights @ offsets,
-                       normals=np.einsum("nab,nb->na", blended, mesh.normals))

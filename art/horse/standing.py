@@ -2,9 +2,8 @@
 
 import numpy as np
 
-from common.space import keyed, smoothstep, vec
+from common.space import keyed, smoothstep, vec, wave
 
-from .gaits import wave
 from .posing import LEGS, Stance, planted
 from .skeleton import REST, TAIL
 

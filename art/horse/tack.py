@@ -3,8 +3,9 @@
 import numpy as np
 from scipy.spatial import cKDTree
 
+from common.colour import linear
 from common.mesh import join, sheet, tube
-from common.space import X, Y, Z, keyed, lerp, linear, rgb, smoothstep, spline, unit, vec
+from common.space import X, Y, Z, keyed, lerp, smoothstep, spline, unit, vec
 
 from . import body, skin
 from .skeleton import BIT_RING, HEAD_ALONG, HEAD_OUT, REIN, REST, SEAT, SIDES, STIRRUP_BAR, STIRRUP_TREAD, on_head
@@ -12,8 +13,9 @@ from .skeleton import BIT_RING, HEAD_ALONG, HEAD_OUT, REIN, REST, SEAT, SIDES, S
 # left, top, width, height in an item's picture
 SADDLE_AREAS = {"pad": (0.02, 0.02, 0.58, 0.54), "flap": (0.02, 0.60, 0.42, 0.38), "seat": (0.64, 0.02, 0.34, 0.54),
                 "strap": (0.48, 0.60, 0.10, 0.38), "girth": (0.62, 0.60, 0.16, 0.38), "iron": (0.82, 0.60, 0.16, 0.38)}
+LIFTS = (0.0, 0.005, 0.012)  # by level of detail: a coarser saddle must stand farther off the curve of the back
 NET_AREAS = {"cap": (0.04, 0.04, 0.44, 0.92), "ear": (0.54, 0.04, 0.42, 0.92)}
-BRIDLE_LEATHER, STEEL, BRASS = (linear(rgb(code)) for code in ("3d2418", "d5d8dc", "d9b45c"))
+BRIDLE_LEATHER, STEEL, BRASS = (linear(code) for code in ("3d2418", "d5d8dc", "d9b45c"))
 
 
 def in_area(mesh, area):
@@ -28,11 +30,13 @@ class Saddler:
     def __init__(self, volume, whole_skin):
         self.volume, self._skin, self._tree = volume, whole_skin, cKDTree(whole_skin.points)
 
-    def saddle(self):
+    def saddle(self, level):
         left = [in_area(mesh, SADDLE_AREAS[name]) for name, mesh in
-                (("pad", self._pad()), ("flap", self._flap()), ("girth", self._girth()))]
+                (("pad", self._pad(level)), ("flap", self._flap(level)), ("girth", self._girth(level)))]
         parts = [self._worn(mesh) for mesh in (*left, *(mesh.mirrored() for mesh in left))]
-        parts.append(in_area(self._seat(), SADDLE_AREAS["seat"]).having(weights=skin.rigid("spine2")))
+        parts.append(in_area(self._seat(level), SADDLE_AREAS["seat"]).having(weights=skin.rigid("spine2")))
+        if level == 2:
+            return join(parts)
         leather, iron = self._stirrup()
         stirrup = join([in_area(leather, SADDLE_AREAS["strap"]), in_area(iron, SADDLE_AREAS["iron"])])
         for (side, _), mesh in zip(SIDES, (stirrup, stirrup.mirrored())):
@@ -100,27 +104,28 @@ class Saddler:
         mesh = facing(sheet((points + normals * np.reshape(height, (-1, 1))).reshape(*shape, 3)), normals)
         return mesh.having(normals=unit(mesh.normals + normals))
 
-    def _pad(self):
-        u, v = np.meshgrid(np.linspace(0, 1, 7), np.linspace(0, 1, 7) ** 1.25)
+    def _pad(self, level):
+        u, v = np.meshgrid(np.linspace(0, 1, (7, 4, 3)[level]), np.linspace(0, 1, (7, 6, 5)[level]) ** 1.25)
         forward = lerp(-0.215 + 0.02 * v, keyed(v, (0, 0.40), (0.6, 0.45), (1, 0.41)), u)
-        pad = self._surface(self._round_barrel(forward.ravel(), 96 * v.ravel()), u.shape, 0.017)
+        pad = self._surface(self._round_barrel(forward.ravel(), 96 * v.ravel()), u.shape, 0.017 + LIFTS[level])
         return pad.having(uvs=np.c_[u.ravel(), v.ravel()])
 
-    def _flap(self):
-        u, v = np.meshgrid((0, 0.06, 0.45, 0.72, 0.88, 1), (0, 0.2, 0.45, 0.7, 0.9, 1))
+    def _flap(self, level):
+        u, v = np.meshgrid(*(((0, 0.5, 1), (0, 0.35, 0.7, 1)) if level else
+                             ((0, 0.06, 0.45, 0.72, 0.88, 1), (0, 0.2, 0.45, 0.7, 0.9, 1))))
         back = keyed(v, (0, -0.02), (0.45, 0.035), (0.9, 0.06), (1, 0.11))
         front = keyed(v, (0, 0.335), (0.5, 0.41), (0.7, 0.405), (0.9, 0.36), (1, 0.29))
         knee_roll = 0.022 * smoothstep(0.6, 0.88, u) * np.sin(np.pi * v ** 0.8)
-        height = np.where((u % 1 == 0) | (v == 1), 0.022, 0.034 + knee_roll)
+        height = np.where((u % 1 == 0) | (v == 1), 0.022, 0.034 + knee_roll) + 2.5 * LIFTS[level]
         flap = self._surface(self._round_barrel(lerp(back, front, u).ravel(), lerp(12, 84, v).ravel()), u.shape, height)
         return flap.having(uvs=np.c_[u.ravel(), v.ravel()])
 
-    def _girth(self):
-        u, v = np.meshgrid((0, 1), np.linspace(0, 1, 7))
+    def _girth(self, level):
+        u, v = np.meshgrid((0, 1), np.linspace(0, 1, (7, 5, 4)[level]))
         return self._surface(self._round_barrel((0.215 + 0.085 * u + 0.03 * v).ravel(), lerp(88, 180, v).ravel()),
-                             u.shape, 0.011)
+                             u.shape, 0.011 + LIFTS[level])
 
-    def _seat(self):
+    def _seat(self, level):
         # forward, top, half width, height of the lower edge
         sections = [(-0.155, 1.615, 0.06, 1.575), (-0.165, 1.715, 0.075, 1.555), (-0.135, 1.728, 0.125, 1.535),
                     (-0.07, 1.675, 0.152, 1.52), (0.0, SEAT[1] + 0.004, 0.150, 1.515), (SEAT[2], SEAT[1], 0.132, 1.52),
@@ -128,8 +133,9 @@ class Saddler:
                     (0.35, 1.655, 0.05, 1.60)]
         across = np.array([-1, -0.98, -0.62, 0, 0.62, 0.98, 1])
         drop = np.array([1, 0.45, 0.12, 0, 0.12, 0.45, 1])
-        seat = sheet([np.c_[across * width, lerp(top, edge, drop), np.full(7, z)] for z, top, width, edge in sections])
-        return facing(seat, Y)
+        grid = np.array([np.c_[across * width, lerp(top, edge, drop), np.full(7, z)]
+                         for z, top, width, edge in sections])
+        return facing(sheet(grid[[0, 2, 5, 8, 9]][:, ::2] if level == 2 else grid), Y)
 
     def _stirrup(self):
         eye = STIRRUP_TREAD + vec(-0.004, 0.135, 0)

@@ -4,10 +4,10 @@ from dataclasses import replace
 
 import numpy as np
 
+from common.patch import Patch, ball, both, chain, ramp, rigid, stack, tube
 from common.space import Z, lerp, unit
 
 from .figure import ANKLE, FINGER, FOREARM, KNEE, PALM, UPPER_ARM
-from .patch import Patch, ball, both, chain, ramp, rigid, stack, tube
 
 WRIST = UPPER_ARM + FOREARM
 BOOT_TOP = 0.435

@@ -2,11 +2,11 @@
 
 import numpy as np
 
+from common.colour import mix
+from common.patch import Patch, ball, both, chain, curve, ramp, tube
 from common.space import unit
 
-from .atlas import mix
 from .head import ON_SKULL, Skull, placed
-from .patch import Patch, ball, both, chain, curve, ramp, tube
 
 HAIR_COLOURS = ((0x6B4226, 0x9A6A3E), (0x27201F, 0x4E4545), (0xC99A4B, 0xF0D187), (0x9C401C, 0xD2733A))
 SWINGING = chain(lambda p: p[..., 1], "skull", ("tress", 1.63, 1.56), ("tress_tip", 1.51, 1.42))
@@ -24,7 +24,7 @@ def _shell(skull, edge, volume, top=90, columns=24):
         elevation = low + (top - low) * v ** 1.4
         lift = volume(azimuth, elevation) * np.sqrt(np.clip(v / 0.14, 0, 1)) - 0.001
         return skull.point(azimuth, elevation, lift)
-    return Patch("scalp", surface, columns, ON_SKULL, (120, 120), fineness=0.7)
+    return Patch("scalp", surface, columns, ON_SKULL, (120, 120), fineness=(0.7, 0.7, 1.6 if top == 90 else 0.7))
 
 
 def _strand(points, widths, flatness, bind=ON_SKULL, columns=4, facing=unit, levels=(0,), fineness=0.62):
@@ -70,7 +70,7 @@ def _tousled(skull):
              for a in (-44, -16, 14, 42)]
     locks += [([(a, 66, .014), (a + 4, 28, .026), (a + 9, end, .022)], .037)
               for a, end in ((68, -2), (105, -10), (140, -34), (175, -40), (-150, -34), (-118, -10), (-82, -2))]
-    return [_shell(skull, SHORT_EDGE, _even(0.012, 0.01), columns=16)] + [_lock(skull, *lock) for lock in locks]
+    return [_shell(skull, SHORT_EDGE, _even(0.012, 0.01), columns=14)] + [_lock(skull, *lock) for lock in locks]
 
 
 def _swept_fringe(skull):
@@ -153,7 +153,7 @@ def beards(figure):
     moustache = lambda width, tip: both(_lock(skull, [(-2, -32, .003), (11, -32, .005), tip], width, 0.6,
                                               levels=(0, 1)))
     full = _whiskers(skull, 88, curve((0, -44), (14, -43), (27, -33), (45, -31), (66, -22), (76, -8), (88, -8)),
-                     curve((0, -72), (50, -70), (75, -56), (88, -30)), 0.012, 12)
+                     curve((0, -72), (50, -70), (75, -56), (88, -30)), 0.012, 10)
     goatee = _whiskers(skull, 26, curve((0, -44), (15, -44), (26, -40)), curve((0, -68), (26, -60)), 0.01, 6)
     return [placed(beard) for beard in ([full, *moustache(0.0075, (29, -30, .003))], moustache(0.009, (28, -27, .006)),
                                         [goatee, *moustache(0.006, (24, -30, .002))])]

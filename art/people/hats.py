@@ -3,12 +3,13 @@
 import numpy as np
 from scipy.spatial.transform import Rotation
 
+from common.atlas import band, repeat, within
+from common.colour import mix
+from common.patch import Patch, both, ramp, stack, tube
 from common.space import unit
 
-from .atlas import band, mix, repeat, within
 from .figure import HEAD_CENTRE
 from .head import ON_SKULL, SQUARENESS, Skull, placed
-from .patch import Patch, both, ramp, stack, tube
 
 TILT = Rotation.from_euler("x", -13, degrees=True).as_matrix()
 HALF_WIDTH, HALF_LENGTH, MIDDLE = 0.114, 0.124, -0.004

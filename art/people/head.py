@@ -3,11 +3,12 @@
 import numpy as np
 from scipy.interpolate import PchipInterpolator
 
+from common.atlas import band, oval, within
+from common.colour import mix
+from common.patch import Patch, ball, both, chain, ramp, rigid, stack
 from common.space import unit
 
-from .atlas import band, mix, oval, within
 from .figure import HEAD_CENTRE
-from .patch import Patch, ball, both, chain, ramp, rigid, stack
 
 SQUARENESS = 2.25
 ON_SKULL = rigid("skull")

@@ -2,14 +2,14 @@
 
 from functools import partial
 
-from common.gltf import Model
+from common import ASSETS, save_texture
+from common.gltf import Model, at_level
+from common.rig import Rig
 from horse.riding import CLIPS
 
 from . import on_foot, outfits, portraits, spectators, with_horse
 from .figure import MAN, WOMAN
-from .output import ASSETS, save_texture
 from .posing import STOWED
-from .rig import Rig
 from .wardrobe import Wardrobe
 
 ROUGHNESS = {"hair": 0.7, "headwear": 0.75}
@@ -39,7 +39,7 @@ def make_rider(wardrobe):
         for level in range(3):
             slots = wardrobe.shapes(part, level)
             if slots:
-                rig.part(wardrobe.node_name(part) + (f"_LOD{level}" if level else ""),
+                rig.part(at_level(wardrobe.node_name(part), level),
                          *((mesh, materials[material]) for material, mesh in slots))
     add_clips(rig, figure)
     model.save(ASSETS / "models" / "people" / f"{figure.name}.glb")
@@ -57,6 +57,7 @@ def main():
         save_texture(wardrobes[MAN].atlases["competition"].image(outfit), f"mk8/texture/rider{number:02}")
     for number, coach in enumerate(portraits.COACHES):
         save_texture(portraits.portrait(coach, wardrobes[coach.figure]), f"portraits/coach{number}")
+    save_texture(spectators.texture(), spectators.TEXTURE)
     spectators.model().save(ASSETS / "models" / "people" / "spectators.glb")
 
 

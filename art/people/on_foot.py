@@ -5,10 +5,11 @@ from dataclasses import dataclass
 import numpy as np
 from scipy.interpolate import CubicHermiteSpline
 
-from common.space import X, Y, keyed, rotation, smoothstep, vec
+from common.rig import SIDES
+from common.space import X, Y, keyed, rotation, smoothstep, vec, wave
 
 from .figure import ANKLE, BALL_OF_FOOT
-from .posing import HEEL_TO_ANKLE, SIDES, Person, wave
+from .posing import HEEL_TO_ANKLE, Person
 
 HEEL_TO_BALL = BALL_OF_FOOT[2] - ANKLE[2] + HEEL_TO_ANKLE[2]
 IDLE_STEPS = 128

@@ -2,10 +2,11 @@
 
 import numpy as np
 
-from .atlas import band, mix, oval, repeat, within
+from common.atlas import band, oval, repeat, within
+from common.colour import mix
+from common.patch import ramp
 from .body import BELT, BOOT_TOP, WRIST
 from .figure import KNEE
-from .patch import ramp
 
 BRASS, LINEN = 0xE0B95A, 0xF7F3EA
 

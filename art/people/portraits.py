@@ -2,10 +2,10 @@
 
 from dataclasses import dataclass
 
+from common.camera import photograph
 from common.space import rotation
 
 from . import hair, hats, head, on_foot, outfits
-from .camera import photograph
 from .figure import MAN, WOMAN, Figure
 
 
@@ -39,4 +39,4 @@ def portrait(coach, wardrobe):
     pose.look(rotation(1, 13, -4), 0, -14)
     subjects = [(pose.skin(mesh), textures[material])
                 for part in ("skin", *coach.parts) for material, mesh in wardrobe.shapes(part, 0)]
-    return photograph(subjects, (0, 1.555, 0), 24, 3, 0.54)
+    return photograph(subjects, 24, 3, (0, 1.555, 0), 0.54)

@@ -2,20 +2,15 @@
 
 import numpy as np
 
+from common.rig import SHRUNK, Pose, bone_frame
 from common.space import X, Y, Z, rotation, unit, vec
 
 from .figure import ANKLE, ARM_SPREAD, BALL_OF_FOOT, GRIP
-from .rig import SHRUNK, Pose, bone_frame
 
-SIDES = (("l", 1), ("r", -1))
 TOOLS = ("brush", "sponge")
 STOWED = (*TOOLS, "eyelids")
 SOLE_TO_ANKLE = ANKLE - BALL_OF_FOOT * (1, 0, 1)  # from the ground under the ball of the foot
 HEEL_TO_ANKLE = vec(0, ANKLE[1], 0.05)
-
-
-def wave(phase, delay=0.0, times=1):
-    return np.cos(2 * np.pi * times * (phase - delay))
 
 
 def _side(sign):

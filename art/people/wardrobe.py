@@ -1,10 +1,10 @@
 """Every part a rider can wear, with the atlases and textures they are painted from."""
 
+from common.atlas import Atlas
 from common.mesh import join
+from common.patch import melt_into, occlude, tessellate
 
 from . import body, hair, hats, head, outfits
-from .atlas import Atlas
-from .patch import melt_into, occlude, tessellate
 
 
 def _finish(pieces):

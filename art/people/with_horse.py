@@ -2,15 +2,15 @@
 
 import numpy as np
 
-from common.space import Y, lerp, rotation, vec
+from common.rig import SIDES, bone_frame
+from common.space import Y, lerp, rotation, vec, wave
 from horse.riding import BARREL, CLIPS, GROOM_PLACE, GROOMED_SPOT, HANDLER_PLACE, contact
 
 from . import on_foot
-from .posing import SIDES, SOLE_TO_ANKLE, Person, wave
-from .rig import bone_frame
+from .posing import SOLE_TO_ANKLE, Person
 
-SEATED = vec(0, 0.128, -0.012)  # the pelvis, from the saddle's deepest point
-FOLDED = vec(0, 0.2, -0.085)  # the same in the forward seat
+SEATED = vec(0, 0.108, -0.005)  # the pelvis, from the saddle's deepest point
+FOLDED = vec(0, 0.172, -0.09)  # the same in the forward seat
 LEG_CLEARANCE = 0.055  # of the knee joint from the horse's side
 _HEIGHTS, _HALF_WIDTHS = np.array(BARREL[::-1]).T
 
@@ -23,12 +23,13 @@ def _grip_with_leg(person, at, sign, tread):
     side = "l" if sign > 0 else "r"
     foot = at.seat_turn @ rotation(-10 - 6 * at.forward_seat, -sign * 4)
     ankle = tread + foot @ SOLE_TO_ANKLE
+    clearance = LEG_CLEARANCE + 0.035 * at.forward_seat  # a knee farther forward lies on the shoulder
     low, high = 0.0, 75.0
     for _ in range(9):
         opening = (low + high) / 2
         person.leg(sign, ankle, foot, at.seat_turn @ rotation(yaw=sign * opening) @ vec(0, 0.2, 1))
         x, y, _ = at.seat_turn.T @ (person.place[f"shin_{side}"] - at.seat)
-        if sign * x < np.interp(y + _HEIGHTS[-1], _HEIGHTS, _HALF_WIDTHS) + LEG_CLEARANCE:
+        if sign * x < np.interp(y + _HEIGHTS[-1], _HEIGHTS, _HALF_WIDTHS) + clearance:
             low = opening
         else:
             high = opening
@@ -47,7 +48,7 @@ def _mounted(figure, clip, p):
     rearing = max(0.0, at.seat_turn[1, 2])  # the neck comes up to meet the rider, who stays over the stirrups
     pelvis = at.seat + at.seat_turn @ (lerp(SEATED, FOLDED + rearing * vec(0, 0.05, 0.1), fold)
                                        + rise * up * vec(0, 1, 0.75))
-    lean = 2 + (60 - 22 * rearing) * fold + rock * (2 * up - 1) + 40 * rise
+    lean = 2 + (63 - 25 * rearing) * fold + rock * (2 * up - 1) + 40 * rise
     person = Person(figure, pelvis, upright @ rotation(lean * 0.85, 3 * inward))
     person.back(lean * 0.15 - 2, 7 * inward)
 

@@ -17,6 +17,7 @@ class Prop:
     ranges: tuple  # metres up to which each level of detail is drawn
     shadow: bool  # casts a shadow
     baked: bool  # gets ambient occlusion
+    close: typing.Optional[typing.Callable]  # model -> (mesh, material) of a level nearer than the maker's first
 
     def build(self, level):
         """Gives the triangles and the colliders of one level."""
@@ -28,10 +29,10 @@ class Prop:
         return triangles, mesh.colliders
 
 
-def prop(*ranges, shadow=True, baked=True, variants=None):
+def prop(*ranges, shadow=True, baked=True, variants=None, close=None):
     """Registers a maker under its own name, or once for each name -> arguments entry of `variants`."""
     def register(maker):
         for name, arguments in (variants or {maker.__name__: {}}).items():
-            PROPS[name] = Prop(name, functools.partial(maker, **arguments), ranges, shadow, baked)
+            PROPS[name] = Prop(name, functools.partial(maker, **arguments), ranges, shadow, baked, close)
         return maker
     return register

@@ -11,10 +11,11 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from common import ASSETS, gltf, mesh
+from common.space import unit
 
 from . import buildings, cutouts, fences, ground, picture, plants, trees, trim, venues, yard  # noqa: F401 (they register props)
 from .catalogue import PROPS
-from .mesh import TURNING_LIMIT, Mesh, unit
+from .mesh import TURNING_LIMIT, Mesh
 
 TEXTURES = ASSETS / "textures/scenery"
 TO_GAME = np.array([-4, 4, 4])
@@ -46,11 +47,12 @@ def export(name):
     prop, model = PROPS[name], gltf.Model()
     materials = (model.material("trim", texture="../../textures/scenery/trim.png"),
                  model.material("cutouts", texture="../../textures/scenery/cutouts.png", alpha="MASK", double_sided=True))
-    levels = [prop.build(level) for level in range(len(prop.ranges))]
-    for level, (triangles, _) in enumerate(levels):
-        parts = [(indexed(triangles.where(triangles.cutout == cutout)), materials[cutout])
-                 for cutout in (False, True) if (triangles.cutout == cutout).any()]
-        node = f"{name}_LOD{level}" if level else name
+    levels = [prop.build(level) for level in range(len(prop.ranges) - bool(prop.close))]
+    meshes = [[prop.close(model)]] if prop.close else []
+    meshes += [[(indexed(triangles.where(triangles.cutout == cutout)), materials[cutout])
+                for cutout in (False, True) if (triangles.cutout == cutout).any()] for triangles, _ in levels]
+    for level, parts in enumerate(meshes):
+        node = gltf.at_level(name, level)
         model.node(node, mesh=model.mesh(node, *parts))
     model.save(ASSETS / f"models/scenery/{name}.glb")
     boxes = [(np.r_[centre * TO_GAME, size * 4].round(2) + 0.).tolist() for centre, size in levels[0][1]]

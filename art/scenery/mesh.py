@@ -6,17 +6,14 @@ import numpy as np
 from scipy.spatial import ConvexHull
 from scipy.spatial.transform import Rotation
 
+from common.space import unit
+
 from . import cutouts, trim
 from .palette import UNTINTED
 
 UP = np.array([0., 1., 0.])
 TURNING_LIMIT = 8.  # metres; a turning card stores its reach in vertex alpha, as a share of this
 TURNING_STEP = TURNING_LIMIT / 255
-
-
-def unit(vector):
-    vector = np.asarray(vector, float)
-    return vector / np.maximum(np.linalg.norm(vector, axis=-1, keepdims=True), 1e-9)
 
 
 def sphere_points(count):

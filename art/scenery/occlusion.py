@@ -1,7 +1,9 @@
 """Bakes ambient occlusion into a prop's vertex colours."""
 import numpy as np
 
-from .mesh import sphere_points, unit
+from common.space import unit
+
+from .mesh import sphere_points
 
 DIRECTIONS = sphere_points(96)
 REACH = 2.2  # metres beyond which nothing darkens

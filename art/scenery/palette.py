@@ -1,19 +1,7 @@
 """The scenery's paints, as linear RGB."""
 import numpy as np
 
-
-def to_linear(srgb):
-    srgb = np.asarray(srgb, float)
-    return np.where(srgb <= 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)
-
-
-def to_srgb(linear):
-    linear = np.clip(linear, 0, 1)
-    return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * linear ** (1 / 2.4) - 0.055)
-
-
-def paint(code):
-    return to_linear([int(code[i:i + 2], 16) / 255 for i in (0, 2, 4)])
+from common.colour import linear as paint
 
 
 def mix(a, b, share):

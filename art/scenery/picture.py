@@ -3,8 +3,9 @@ import numpy as np
 from PIL import Image
 from scipy.spatial.transform import Rotation
 
+from common.colour import linear, painted
+
 from . import trim
-from .palette import to_linear, to_srgb
 
 
 def draw(triangles, cutout_sheet, size, centre, span, light, yaw=0., pitch=0.):
@@ -28,5 +29,5 @@ def draw(triangles, cutout_sheet, size, centre, span, light, yaw=0., pitch=0.):
         texel = sheet[row % sheet.shape[0], column % sheet.shape[1]] / 255
         kept = texel[:, 3] > .5
         depth[y[kept], x[kept]] = weights[kept] @ corners[:, 2]
-        pixels[y[kept], x[kept]] = to_linear(texel[kept, :3]) * (weights[kept] @ colours)
-    return Image.fromarray((np.dstack([to_srgb(pixels), np.isfinite(depth)]) * 255).astype(np.uint8))
+        pixels[y[kept], x[kept]] = linear(texel[kept, :3]) * (weights[kept] @ colours)
+    return Image.fromarray((np.dstack([painted(pixels), np.isfinite(depth)]) * 255).astype(np.uint8))

@@ -1,9 +1,11 @@
 """Bushes, hedges, flowers, grass and rocks."""
 import numpy as np
 
+from common.space import unit
+
 from . import palette as P
 from .catalogue import prop
-from .mesh import UP, unit
+from .mesh import UP
 from .trees import crown
 
 

@@ -1,9 +1,11 @@
 """Trees: a dark core of rounded lumps under leaf sprays, lit as one soft crown; far off, a picture."""
 import numpy as np
 
+from common.space import unit
+
 from . import palette as P
 from .catalogue import prop
-from .mesh import UP, sphere_points, unit
+from .mesh import UP, sphere_points
 
 RANGES = (36, 75, 900)
 #: The side, in metres, of the square that each far picture shows.

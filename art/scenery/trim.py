@@ -8,7 +8,8 @@ import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage
 
-from .palette import to_linear
+from common.colour import linear
+
 
 WIDTH, HEIGHT, MARGIN = 512, 240, 8
 STRIP_METRES = 2.0
@@ -106,7 +107,7 @@ def _strips():
 @functools.cache
 def brightness(skin):
     """The mean linear brightness of a strip, by which paint is divided to keep its colour."""
-    return float(to_linear(_strips()[skin]).mean())
+    return float(linear(_strips()[skin]).mean())
 
 
 def uv(skin, across, up):

@@ -1,6 +1,10 @@
 """Show grounds and training facilities."""
 import numpy as np
 
+from common.mesh import join
+from common.space import rotation
+from people import spectators as crowd
+
 from . import palette as P
 from .carpentry import flower_box, gable_roof, plaque, window
 from .catalogue import prop
@@ -101,11 +105,13 @@ def water_tray(m):
     m.floor(0, .07, 0, 3.4, 1.2, P.WATER * 1.2)
 
 
-def spectator(m, x, y, z, seated):
-    """A simple figure, seen only from across the ring."""
+def spectator(m, x, y, z, seated, like=None):
+    """A simple figure, seen only from across the ring. It takes the colours of `like`, one of the painted crowd."""
     with m.at(x, y, z, m.rng.normal(0, 18), scale=m.rng.uniform(.9, 1.06)):
         hip, skin, hair, shirt = 0 if seated else .82, pick(m, SKINS), pick(m, HAIR), pick(m, CLOTHES)
         trousers = pick(m, (P.SLATE * .5, P.BLUE * .4, P.OLD_WOOD))
+        if like:
+            skin, hair, shirt, trousers = map(P.paint, like.colours())
         if not m.fine:
             m.box((0, hip, 0), (.46, .6, .26), shirt, "plaster", .7, False)
             m.blob((0, hip + .72, 0), np.ones(3) * .18, (skin + hair) / 2, points=6)
@@ -122,11 +128,21 @@ def spectator(m, x, y, z, seated):
             m.box((0, -.35, .22), (.34, .45, .26), trousers, "plaster")
 
 
-@prop(45, 200, baked=False)
+def _standing_places():
+    return [(x + z * .4, 0, z) for x, z in zip(np.linspace(-2.6, 2.6, 7), np.sin(np.arange(7) * 2.4) * .4)]
+
+
+def _painted_spectators(model):
+    figures = (crowd.figure(number, seated=False).moved(place, rotation(yaw=-6 * place[0]), 1 - .04 * (number % 3))
+               for number, place in enumerate(_standing_places()))
+    return join(figures), crowd.add_material(model)
+
+
+@prop(26, 45, 200, baked=False, close=_painted_spectators)
 def spectators(m):
     """Seven people standing along x, looking toward +z."""
-    for x, z in zip(np.linspace(-2.6, 2.6, 7), np.sin(np.arange(7) * 2.4) * .4):
-        spectator(m, x + z * .4, 0, z, False)
+    for place, person in zip(_standing_places(), crowd.CROWD):
+        spectator(m, *place, False, person)
 
 
 @prop(45, 600, variants=coloured("grandstand"))

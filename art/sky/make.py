@@ -3,14 +3,14 @@
 The picture spans 180 degrees of bearing and 45 degrees of elevation, with the horizon at its bottom edge.
 """
 
-from pathlib import Path
-
 import numpy as np
-from PIL import Image
 from scipy import ndimage
 
+from common import save_texture
+from common.raster import to_image
+from common.space import smoothstep
+
 WIDTH, HEIGHT = 2048, 512
-OUTPUT = Path(__file__).resolve().parents[2] / "assets/textures/sky/clouds.png"
 
 SUNLIT = np.array([1.0, 0.985, 0.94])
 SHADED = np.array([0.71, 0.78, 0.90])
@@ -32,11 +32,6 @@ def noise(rng, scales):
         layer = ndimage.gaussian_filter(rng.standard_normal((HEIGHT, WIDTH)), scale, mode="wrap")
         total += layer / layer.std() * scale[0] ** 0.7
     return total / total.std()
-
-
-def smoothstep(low, high, value):
-    t = np.clip((value - low) / (high - low), 0, 1)
-    return t * t * (3 - 2 * t)
 
 
 def puffs(rng, width):
@@ -113,8 +108,7 @@ def paint():
 
 
 def main():
-    OUTPUT.parent.mkdir(parents=True, exist_ok=True)
-    Image.fromarray(np.round(np.clip(paint(), 0, 1) * 255).astype(np.uint8)).save(OUTPUT, optimize=True)
+    save_texture(to_image(paint()), "sky/clouds")
 
 
 if __name__ == "__main__":

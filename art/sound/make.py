@@ -1,15 +1,16 @@
 """Makes assets/sounds."""
 
 import subprocess
-from pathlib import Path
 
 import numpy as np
+
+from common import ASSETS
 
 from .effects import all_effects
 from .music import farm_music, menu_music
 from .synth import RATE
 
-SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
+SOUNDS = ASSETS / "sounds"
 MUSIC_PEAK = 0.3
 
 

@@ -2,19 +2,16 @@
 
 import sys
 from concurrent.futures import ProcessPoolExecutor
-from pathlib import Path
+
+from common import save_texture
 
 # They fill the registry.
 from . import glyphs, icons_farm, icons_game, icons_riding, icons_training, loading, logo, surfaces  # noqa: F401
 from .registry import PICTURES
 
-OUTPUT = Path(__file__).resolve().parents[2] / "assets/textures/ui"
-
 
 def save(name):
-    path = OUTPUT / f"{name}.png"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    PICTURES[name]().save(path, optimize=True)
+    save_texture(PICTURES[name](), f"ui/{name}")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 #include "scenes/catalogue.h"
 
 #include "engine/scene/scene.h"
-#include "scenes/cast/line_ups.h"
 #include "scenes/cross_country/cross_scene.h"
 #include "scenes/dev/effects_ring.h"
 #include "scenes/dev/playground.h"
@@ -58,8 +57,6 @@ void RegisterScenes() {
     Scene::Register("effects", BuildEffectsRing);
     Scene::Register("simulator", BuildSimulatorScene);
     Scene::Register("widgets", BuildKitSampler);
-    Scene::Register("gallery_riders", Cast::BuildRiderGallery);
-    Scene::Register("gallery_dogs", Cast::BuildDogGallery);
     Scene::Register("sign-in-sample", BuildSignInSampleScene);
 }
 

@@ -7,6 +7,7 @@
 
 namespace Kestrune {
 
+class Landscape;
 class Object;
 
 namespace Gallery {
@@ -24,8 +25,15 @@ struct Exhibit {
 
 Object& AddExhibit(const Exhibit& exhibit, Vec3 position, float yaw);
 
-/// These tell horse and rider alike.
+/// These groups stand across `middle` and face -z.
+void AddRiders(Vec3 middle);
+void AddDogs(Vec3 middle);
+/// The spectators, on and behind a row of benches at the origin.
+void AddCrowd(Landscape& land);
+
+/// These tell all who are in an exhibit alike.
 void SetParameter(Object& exhibit, std::string_view parameter, float value);
+Object& Play(Object& exhibit, std::string_view state, float phase);
 void Freeze(Object& exhibit, std::string_view state, float phase);
 
 /// Rides `exhibit` to the left round the origin, from where it stands, and over `fence` if there is one.

@@ -3,7 +3,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
-#include "scenes/cast/line_ups.h"
 #include "scenes/gallery/exhibits.h"
 #include "scenes/scenery/backdrop.h"
 
@@ -47,8 +46,8 @@ void BuildWholeCast() {
     AddExhibit({.coat = 9}, {2, 0, 17}, 235);
     AddExhibit({.coat = 1}, {14, 0, 7}, 240);
     AddExhibit({.coat = 1, .foal = true}, {17, 0, 0}, 230);
-    Cast::AddRiderLineUp(Object::Create("Riders").SetPosition({-9, 0, -4}));
-    Cast::AddDogLineUp(Object::Create("Dogs").SetPosition({11, 0, -12}));
+    AddRiders({-9, 0, -4});
+    AddDogs({11, 0, -12});
 }
 
 /// Two staggered rows, seen from a little above.
@@ -82,6 +81,25 @@ void BuildFoal() {
     AddExhibit({.coat = 2, .foal = true}, {5.6f, 0, -1.5f}, 240);
 }
 
+void BuildRiders() {
+    AddCamera({0, 5.2f, -23}, {0, 3.9f, 0}, 30);
+    BuildMeadowBackdrop();
+    AddRiders({});
+}
+
+void BuildDogs() {
+    AddCamera({0, 4.4f, -15.5f}, {0, 1.9f, 0}, 30);
+    BuildMeadowBackdrop();
+    AddDogs({});
+}
+
+void BuildCrowd() {
+    AddCamera({0, 9, -34}, {0, 3.4f, 0}, 29);
+    Landscape land = Field();
+    AddCrowd(land);
+    land.Finish();
+}
+
 void BuildCare() {
     AddCamera({-1, 16, -80}, {-1, 4, 0}, 10);
     Field().Finish();
@@ -97,10 +115,10 @@ void BuildCare() {
 /// Eight moments of a clip, from the side.
 void BuildStrip(const Exhibit& exhibit, std::string_view state, float speed) {
     constexpr int kMoments = 8;
-    AddCamera({0, 14, -230}, {0, 7, 0}, 4.5f);
+    AddCamera({0, 14, -230}, {0, 7, 0}, 4.7f);
     Landscape(Terrain({{-500, -400}, {1000, 900}})).Finish();
     for (int i = 0; i < kMoments; ++i) {
-        Object& moment = AddExhibit(exhibit, {14.2f * (i - (kMoments - 1) / 2.f), 0, 0}, 90);
+        Object& moment = AddExhibit(exhibit, {15.2f * (i - (kMoments - 1) / 2.f), 0, 0}, 90);
         SetParameter(moment, "Speed", speed / Cast::kHorseTopSpeed);
         Freeze(moment, state, (i + 0.3f) / kMoments);
     }
@@ -114,6 +132,9 @@ void RegisterGalleries() {
     Scene::Register("gallery_tack", BuildTack);
     Scene::Register("gallery_foal", BuildFoal);
     Scene::Register("gallery_care", BuildCare);
+    Scene::Register("gallery_riders", BuildRiders);
+    Scene::Register("gallery_dogs", BuildDogs);
+    Scene::Register("gallery_crowd", BuildCrowd);
     Scene::Register("gallery_walk", [] { BuildStrip({.coat = 6, .saddle = 6, .rider = 1}, "moving", 6); });
     Scene::Register("gallery_trot", [] { BuildStrip({.coat = 3, .saddle = 3, .rider = 2}, "moving", 16); });
     Scene::Register("gallery_canter", [] { BuildStrip({.coat = 8, .saddle = 4, .rider = 3}, "moving", 30); });

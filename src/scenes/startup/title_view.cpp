@@ -22,8 +22,8 @@ struct Coat {
     Color mane;
 };
 
-constexpr Coat kChestnut{"01", true, "2", Color::Hex(0xe8c88e)};
-constexpr Coat kGrey{"08", false, "0", Color::Hex(0xe6e2dc)};
+constexpr Coat kChestnut{"01", true, "2", Color::Hex(0xaf946c)};
+constexpr Coat kGrey{"08", false, "0", Color::Hex(0xa09c98)};
 
 Object& Place(std::string name, Vec3 position, float yaw) {
     return Object::Create(std::move(name)).SetPosition(position).SetRotation(Euler(0, yaw, 0));

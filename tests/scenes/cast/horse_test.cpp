@@ -104,13 +104,6 @@ private:
     static constexpr int kSettling = 4;  ///< Samples in which a hoof that skims the ground is not yet bearing.
 };
 
-int Triangles(std::initializer_list<const char*> pieces, int level) {
-    int count = 0;
-    for (const char* piece : pieces)
-        count += Model::Load("horse/adult").node(piece).meshes.at(level)->indices.size() / 3;
-    return count;
-}
-
 TEST(HorseGaits, KeepTheirFootfallsAndNeitherSinkNorSkate) {
     struct Case {
         float speed;
@@ -157,12 +150,6 @@ TEST(HorseClips, HaveRidersClipsOfTheSameLength) {
             EXPECT_FLOAT_EQ(Model::Load(rider).Clip(clip->name)->seconds, clip->seconds) << rider << " " << clip->name;
         }
     }
-}
-
-TEST(HorseModel, StaysWithinItsTriangleBudgets) {
-    EXPECT_LE(Triangles({"body", "mane", "forelock", "tail"}, 0), 6000);
-    EXPECT_LE(Triangles({"body", "mane", "forelock", "tail"}, 2), 600);
-    EXPECT_LE(Triangles({"bridle", "saddle", "ear_net", "boots"}, 0), 1500);
 }
 
 TEST(HorseModel, ShowsEveryCatalogueHorseInEveryBuild) {

@@ -7,16 +7,16 @@ import numpy as np
 from scipy.interpolate import PchipInterpolator
 from scipy.spatial import cKDTree
 
-from common.mesh import Mesh
-from common.space import lerp, smoothstep, unit
+from .mesh import Mesh
+from .space import lerp, smoothstep, unit
 
-ROW_TOLERANCE = (0.0028, 0.0075, 0.02)  # metres a surface may stray, by level of detail
+ROW_TOLERANCE = (0.0028, 0.0075, 0.036)  # metres a surface may stray, by level of detail
 COLUMN_SHARE = (1.0, 0.62, 0.34)
 BEND_SIZE = 0.045  # a full change of skin weight counts as this much curvature when rows are chosen
 
 
 def ramp(x, start, end):
-    """0 at `start`, 1 at `end`, smooth between; either may be the greater."""
+    """`smoothstep` with the value first, as painters like to say it."""
     return smoothstep(start, end, x)
 
 
@@ -45,7 +45,7 @@ class Patch:
     texels: tuple = (32, 32)
     levels: tuple = (0, 1, 2)  # the levels of detail that show it
     creases: np.ndarray = field(default_factory=lambda: np.zeros(0))  # values of v worth a row
-    fineness: float = 1.0
+    fineness: float = 1.0  # divides the tolerance; or one for each level of detail
 
     def warped(self, warp):
         return replace(self, surface=lambda u, v: warp(self.surface(u, v)))
@@ -134,8 +134,8 @@ def _rows(patch, u, level, joints):
     """The fewest values of v that keep both the outline and the bends."""
     v = np.unique(np.round(np.concatenate([np.linspace(0, 1, 49), patch.creases]), 5))
     points = patch.grid(u, v)
-    bends = _weights(patch, points, joints) * BEND_SIZE * 2 ** level
-    tolerance = ROW_TOLERANCE[level] / patch.fineness
+    bends = _weights(patch, points, joints) * BEND_SIZE * (1, 2, 3)[level]
+    tolerance = ROW_TOLERANCE[level] / np.broadcast_to(patch.fineness, len(ROW_TOLERANCE))[level]
 
     def between(a, b):
         if b - a < 2:

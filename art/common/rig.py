@@ -4,8 +4,9 @@ from dataclasses import replace
 
 import numpy as np
 
-from common.space import quaternions, unit
+from .space import quaternions, unit
 
+SIDES = (("l", 1), ("r", -1))
 SHRUNK = 0.001  # the scale of a joint whose mesh is put away
 
 

@@ -1,22 +1,12 @@
 """Packs patches into a texture and paints each texel by where it lies on the body."""
 
 import numpy as np
-from PIL import Image
 
+from .colour import rgb
 from .patch import ramp
+from .raster import to_image
 
 GUTTER = 4  # texels of bleed around every patch
-
-
-def rgb(colour):
-    """A colour given as 0xRRGGBB or as an array, in 0..1."""
-    if isinstance(colour, int):
-        return np.array([colour >> 16, colour >> 8 & 255, colour & 255]) / 255
-    return np.asarray(colour, float)
-
-
-def mix(a, b, share):
-    return rgb(a) + (rgb(b) - rgb(a)) * share
 
 
 class Canvas:
@@ -100,4 +90,4 @@ class Atlas:
         if self.tiled:
             tiles += tiles[:1] * (4 - len(tiles))
             tiles = [np.vstack([np.hstack(tiles[:2]), np.hstack(tiles[2:])])]
-        return Image.fromarray(np.round(np.clip(tiles[0], 0, 1) * 255).astype(np.uint8))
+        return to_image(tiles[0])

@@ -1,4 +1,4 @@
-"""Has the built game draw the horse's sheets in docs/images. Run from art/: python3 -m horse.sheets"""
+"""Has the built game draw the cast's sheets in docs/images. Run from art/: python3 sheets.py"""
 
 import json
 import subprocess
@@ -25,7 +25,7 @@ def save(name, *pictures):
     sheet = Image.new("RGB", (pictures[0].width, pictures[0].height * len(pictures)))
     for row, picture in enumerate(pictures):
         sheet.paste(picture, (0, row * picture.height))
-    sheet.save(ROOT / "docs" / "images" / f"{name}.jpg", quality=88)
+    sheet.save(ROOT / "docs" / "images" / f"{name}.jpg", quality=85)
 
 
 if __name__ == "__main__":
@@ -33,5 +33,8 @@ if __name__ == "__main__":
     save("coats", draw("gallery_coats", "2000x680", 1))
     save("tack", draw("gallery_tack", "2000x680", 1))
     save("foal", draw("gallery_foal", "1600x900", 1))
+    save("riders", draw("gallery_riders", "1600x900", 0.8))
+    save("dogs", draw("gallery_dogs", "1600x900", 0.9))
+    save("crowd", draw("gallery_crowd", "1280x720", 0.1))
     save("care", draw("gallery_care", "2200x420", 7))
     save("gaits", *(draw(f"gallery_{strip}", "2400x360", 0.2) for strip in STRIPS))
