@@ -1,7 +1,7 @@
 """Horses, riders and tack."""
 
-from .painter import (CHESTNUT, CREAM, DARK, GOLD, GREEN, INK, LEAF, LEATHER, NAVY, RED, SILVER, SKIN, STEEL, WHITE,
-                      WOOD, mix)
+from .painter import (CHESTNUT, CREAM, DARK, GOLD, GREEN, INK, LEAF, LEATHER, NAVY, RED, SILVER, SKIN, STEEL, STRAW,
+                      WHITE, WOOD, mix)
 from .registry import glyph, icon
 
 HEAD = """M 22 93 C 18 66 26 36 50 22 C 50 15 52 9 56 5 C 61 10 62 16 62 22 C 70 29 78 44 91 59
@@ -186,3 +186,28 @@ def trail(p):
     p.solid(p.path("M 75 8 L 88 32 L 84 32 L 94 52 L 56 52 L 66 32 L 62 32 Z"), GREEN)
     p.solid(p.line("M 18 20 L 18 64", 4), STEEL)
     p.solid(p.path("M 20 19 L 44 29 L 20 39 Z"), RED)
+
+
+@icon
+def ranch_hat(p):
+    p.solid(p.path("M 51 26 C 42 14 30 16 28 30 L 24 62 L 51 62").symmetric(), WOOD)
+    p.flat(p.path("M 25 50 Q 50 58 75 50 L 76 62 L 24 62 Z"), DARK)
+    p.solid(p.path("M 51 64 Q 22 64 6 46 C 2 72 28 82 51 82").symmetric(), CHESTNUT)
+
+
+@icon
+def comb(p):
+    p.solid(p.line("".join(f"M {x} 44 L {x} 68" for x in range(14, 88, 12)), 6).turned(-30), GOLD, 1)
+    p.solid(p.box(9, 30, 91, 48, 8).turned(-30), GOLD)
+
+
+@icon
+def palette(p):
+    p.solid(p.path("M 50 12 C 4 12 -6 76 42 88 C 62 92 50 68 66 66 C 104 66 100 12 50 12"), CREAM)
+    for x, y, colour in ((30, 64, INK), (27, 41, LEATHER), (48, 29, STRAW), (72, 39, RED)):
+        p.flat(p.circle(x, y, 9), colour)
+
+
+@icon
+def moustache(p):
+    p.solid(p.path("M 51 42 C 34 22 26 56 5 42 C 4 74 40 74 51 56").symmetric(), LEATHER)

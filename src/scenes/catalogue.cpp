@@ -8,6 +8,7 @@
 #include "scenes/facilities/facilities_scene.h"
 #include "scenes/farm/farm_scene.h"
 #include "scenes/farm/free_ride_scene.h"
+#include "scenes/farm/pet_catalogue.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/kit/sampler.h"
 #include "scenes/menus/breeding_scene.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
     // The farm.
     Scene::Register("Scena111", BuildFarmScene);
     Scene::Register("Farmpack3", BuildFreeRideScene);
+    Scene::Register("R7 Scene_Pet", BuildPetStoreScene);
 
     // Stable management.
     Scene::Register("R7 Scene_Profile", BuildOfficeScene);

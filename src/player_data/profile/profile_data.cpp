@@ -121,6 +121,8 @@ HorsePtr ProfileData::GetHorse(std::string_view id) const {
 bool ProfileData::AddHorse(HorsePtr horse) {
     if (GetHorse(horse->id)) return false;
     GiveDefaultSaddle(*horse);
+    // A catalogue horse may still wear the tack that it was lent as a rival.
+    horse->SettemsAI(nullptr, nullptr, nullptr);
     horses.push_back(std::move(horse));
     horsesNum = int(horses.size());
     return true;

@@ -59,6 +59,7 @@ WorldActionPoint& AddPoint(FarmScene& farm, const std::string& word, const Actio
     object.SetPosition(place.horse.position).SetRotation(place.horse.rotation()).AddChild("horse_position");
     auto& point = object.Add<WorldActionPoint>();
     point.horseActionAnim = action;
+    farm.waypoints[place.waypoint]->keptClear = true;
     point.wpInitial = farm.waypoints[place.approach];
     point.endPointFX = [icon](Object& marker) { BuildBeacon(marker, icon, 6, 12); };
     return point;

@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/virtual_camera.h"
 #include "scenes/overlays/horse_picker.h"
 #include "world/effects/small_effects.h"
 #include "world_ui/helpers/timed_action_panel.h"
+#include "world_ui/hud/ui_canvas_option.h"
 
 namespace Kestrune {
 
@@ -79,8 +81,34 @@ void AddGlowing(Object& object, MeshPtr mesh, Color color, TexturePtr texture = 
 
 void AddFarmLife(FarmScene& farm) {
     const FarmActions actions = AddActionPoints(farm);
-    WUI_PickHorse& picker = AddHorsePicker();
-    AddMenuPoints(farm, actions, picker);
+    AddMenuPoints(farm, actions, AddHorsePicker());
+    AddBuyPanel(farm);
+    AddStablesPanel(farm, actions);
+    AddEquipPanel(farm);
+    AddLookPanel(farm);
+    AddFarmPets(farm);
+}
+
+Object& AddSpot(Object& parent, std::string name, const Spot& spot) {
+    return parent.AddChild(std::move(name)).SetPosition(spot.position).SetRotation(spot.rotation());
+}
+
+Viewpoint ViewBeside(Vec3 subject, float bearing, float distance, float height, float aside) {
+    constexpr float kEyeAboveTarget = 1.2f;
+    const Spot line{subject, bearing};
+    return {line.Offset({0, height + kEyeAboveTarget, -distance}), line.Offset({aside, height, 0})};
+}
+
+ScreenFrame AddOptionScreen(FarmScene& farm, EUIOptionId id, std::string_view titleKey, const Viewpoint& view,
+                            std::string backName) {
+    const ScreenFrame screen = AddScreen(titleKey, std::move(backName));
+    screen.canvas.sortOrder = kPanelOrder;
+    UICanvasOption& option = farm.Option(id);
+    option.canvas = screen.canvas.rectTransform();
+    option.btnReturn = screen.back;
+    option.vCam = AddFixedCamera("vCamOption", view);
+    option.vCam->fieldOfView = 38;
+    return screen;
 }
 
 RectTransform& AddActionPanel(TimedActionPanel& owner, Parent parent, std::string_view key, std::string_view icon) {

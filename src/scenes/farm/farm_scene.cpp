@@ -13,6 +13,7 @@
 #include "world/routes/waypoint.h"
 #include "world_ui/display/performance_adapter.h"
 #include "world_ui/hud/ui_canvas_manager.h"
+#include "world_ui/messages/ui_tip_manager.h"
 
 namespace Kestrune {
 
@@ -70,7 +71,7 @@ void BuildFarmScene() {
     AddFarmStrollers(farm);
     AddFarmLife(farm);
     AddFarmHorse(farm);
-    AddTips("");
+    AddTips("farm").minTimeBetweenTps = 2;
     AddWorldMessageBox();
     AddFoalWelcome();
 }

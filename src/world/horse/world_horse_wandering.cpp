@@ -45,8 +45,11 @@ void WorldHorseControl::Wander() {
 }
 
 void WorldHorseControl::PickTarget() {
-    if (!_currentAIWP || _currentAIWP->neighbors.empty()) return;
-    _currentAIWP_Target = _currentAIWP->neighbors[Random::Range(0, int(_currentAIWP->neighbors.size()))];
+    if (!_currentAIWP) return;
+    std::vector<Ref<Waypoint>> open = _currentAIWP->neighbors;
+    std::erase_if(open, [](const Waypoint* waypoint) { return !waypoint || waypoint->keptClear; });
+    if (open.empty()) return;
+    _currentAIWP_Target = open[Random::Range(0, int(open.size()))];
     _timeToAiMove = DrawWait();
     _aiMoveSpeedTarget = Random::Range(11.f, 20.f);
 }

@@ -26,7 +26,10 @@ constexpr const char* kAlreadyCleaned = "The horse has been cleaned already toda
 
 void FindOnce(WorldUtil::Points& points, std::string_view tag) {
     if (!points.empty()) return;
-    for (Object* found : Scene::FindAllWithTag(tag)) points.push_back(found);
+    for (Object* found : Scene::FindAllWithTag(tag)) {
+        const auto* waypoint = found->Get<Waypoint>();
+        if (!waypoint || !waypoint->keptClear) points.push_back(found);
+    }
 }
 
 bool AllowOncePerDay(DateTime last, const std::string& refusal) {

@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kStepShare = 0.9f;  // of the action's time, after which it takes effect
 constexpr float kFinalTipSeconds = 9;
-constexpr int kTakeOverPriority = 10;
 
 void GoToEvents(const HorsePtr& horse) {
     MatchManager::instance().horsePlayerSelected = horse;

@@ -12,6 +12,7 @@ public:
     static constexpr const char* kTag = "Waypoint";
 
     std::vector<Ref<Waypoint>> neighbors;  ///< Links are one-way.
+    bool keptClear = false;                ///< Wandering horses neither start nor stop here.
 
     // Left by the last route search that came by.
     Ref<Waypoint> previous;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "player_data/backend/pfab_cloud_script_mgr.h"
+#include "player_data/horse/horse.h"
+#include "world_ui/panels/horse_sheet.h"
+
+namespace Kestrune {
+
+struct UICanvasOption;
+
+/// Pages through the catalogue horses that the player does not own, the cheaper group first, and sells the one shown.
+class WUI_Buy : public Component, public HorseSheet {
+public:
+    Ref<Object> horseModel;
+    Ref<Text> txtName, textGender;
+    Ref<Text> txtCoins, txtGems, txtPriceCoins, txtPriceGems;
+    Ref<Text> textStamina, textFocus, textPower, textGenetics;
+
+    void NextHorse();
+    void PriorHorse();
+    void BuyCurrentHorse();
+    void BackToMenu();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnOptionSelected(const UICanvasOption& aCavnasOption);
+    void MyStart();
+    void ChangeGroup();
+    void SetCurrentHorse();
+    void onConfirmationDone(bool aConfirm);
+    void OnBuyHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
+    void OnBuyHorseError(const KestFab::PlayFabError& aError);
+    void ApplyPurchase();
+
+    int _group = 1;
+    std::vector<HorsePtr> _horses;  ///< Those of the group that are for sale.
+    int _idx = 0;
+    HorsePtr _currentHorse;
+    bool _waittingServer = false;  ///< The question is open.
+    bool _started = false;
+};
+
+}  // namespace Kestrune
