@@ -97,7 +97,7 @@ void AddChaff(const WorldActionPoint& feeding) {
 }
 
 void AddCoatDust(const WorldActionPoint& grooming) {
-    ParticleSystem& dust = AddCareEffect(grooming, "Dust", {-1.4f, 5.5f, 0}, {0.3f, 0.8f, 2});
+    ParticleSystem& dust = AddCareEffect(grooming, "Dust", {-1.1f, 5.2f, 2.2f}, {0.3f, 0.8f, 1});
     dust.rate = 7;
     dust.lifetime = 1.6f;
     dust.velocity = {-0.3f, 0.8f, 0};
@@ -108,15 +108,15 @@ void AddCoatDust(const WorldActionPoint& grooming) {
 }
 
 void AddSuds(const WorldActionPoint& washing) {
-    ParticleSystem& foam = AddCareEffect(washing, "Foam", {-1.3f, 5.5f, -0.4f}, {0.3f, 1.3f, 4.4f});
-    foam.rate = 26;
+    ParticleSystem& foam = AddCareEffect(washing, "Foam", {-1.1f, 5.3f, 0.9f}, {0.2f, 1.4f, 3.8f});
+    foam.rate = 44;
     foam.lifetime = 2.6f;
     foam.velocity = {0, -0.25f, 0};
     foam.scatter = 0.08f;
     foam.startSize = 0.75f;
     foam.endSize = 0.5f;
 
-    ParticleSystem& drops = AddCareEffect(washing, "Drops", {-0.9f, 3.9f, -0.3f}, {1, 0.3f, 4});
+    ParticleSystem& drops = AddCareEffect(washing, "Drops", {-0.9f, 3.9f, 0.8f}, {1, 0.3f, 4});
     drops.rate = 40;
     drops.lifetime = 0.7f;
     drops.velocity = {0, -1, 0};

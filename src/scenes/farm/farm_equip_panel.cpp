@@ -70,8 +70,9 @@ void AddSlots(WUI_Equip& equip, Parent card) {
 void AddBonuses(WUI_Equip& equip, Parent card) {
     for (int row = 0; row < 3; ++row) {
         RectTransform& line = AddGroup(card, "Bonus", BottomLeft(36, 72, 200, 30).Below(row, -2));
-        equip.attrImproves.push_back({AddLabel(line, "textAmount", "", Left(0, 0, 56, 30), kSmall.Bold().Right().In(kGreen)),
-                                      AddLabel(line, "attrName", "", Fill(66, 0, 0, 0), kSmall.Bold().Left().In(kInk))});
+        equip.attrImproves.push_back(
+            {AddLabel(line, "textAmount", "", Left(0, 0, 56, 30), kSmall.Bold().Right().In(kGreen)),
+             AddLabel(line, "attrName", "", Fill(66, 0, 0, 0), kSmall.Bold().Left().In(kInk))});
     }
 }
 
@@ -102,7 +103,8 @@ void AddShop(WUI_Equip& equip, Parent canvas, Place place) {
     equip.textSelectedItem = AddLabel(details, "textSelectedItem", "", TopLeft(18, 6, 330, 42), kHeading.Left());
     equip.textSelectedItemPrice =
         AddLabel(details, "textSelectedItemPrice", "", TopLeft(18, 48, 340, 54), kStrong.Left().Top().In(kBrown));
-    equip.textSelectedAttrs = AddLabel(details, "textSelectedAttrs", "", TopRight(64, 16, 104, 90), kSmall.In(kInk).Right().Top());
+    equip.textSelectedAttrs =
+        AddLabel(details, "textSelectedAttrs", "", TopRight(64, 16, 104, 90), kSmall.In(kInk).Right().Top());
     equip.textSelectedAttrValues =
         AddLabel(details, "textSelectedAttrValues", "", TopRight(8, 16, 50, 90), kSmall.Bold().In(kGreen).Left().Top());
 
@@ -115,11 +117,11 @@ void AddShop(WUI_Equip& equip, Parent canvas, Place place) {
 }  // namespace
 
 void AddEquipPanel(FarmScene& farm) {
-    const Spot& stand = farm.layout.grooming.horse;
+    const Spot stand{farm.layout.previewHorse.position, 136};
     const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::equip, "farm.equip",
-                                               ViewBeside(stand.Offset({0, 0, 1}), stand.yaw + 108, 24, 4.3f, 6.9f));
+                                               ViewBeside(stand.Offset({0, 0, 1}), 15, 22.5f, 4.1f, 6.7f));
     auto& equip = Object::Create("Equip").Add<WUI_Equip>();
-    equip.horseModel = AddSpot(equip.object(), "horseModel", stand);
+    equip.horseModel = AddPlace(equip.object(), "horseModel", stand);
     Cast::AddWorldHorse(*equip.horseModel, Cast::HorseUse::display);
     for (const HorseItem& item : DefaultItems::instance().items) {
         equip.itemSprites.push_back({item.id, Sprite::Load(fmt::format("items/inventory_{}", item.id)),

@@ -45,8 +45,8 @@ void AddStallCamera(VirtualCamera& camera, WUI_Stables& stables) {
     camera.follow = camera.lookAt = stables.object().AddChild("LookAt");
     camera.turnsWithTarget = false;
     camera.obstacles = 0;
-    camera.followOffset = {13, 6.6f, -23};
-    camera.lookOffset = {5.6f, 5, -1};
+    camera.followOffset = {11.5f, 6.2f, -19.5f};
+    camera.lookOffset = {4.9f, 4.7f, -1};
 }
 
 void AddStableActions(WUI_Stables& stables, Parent card, const FarmActions& actions) {
@@ -67,12 +67,13 @@ void AddStableActions(WUI_Stables& stables, Parent card, const FarmActions& acti
 
 void AddBuyPanel(FarmScene& farm) {
     constexpr float kTop = 88, kStep = 46;
-    const Spot stand{farm.layout.showHorse.position, 82};
-    const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::buy, "panels.buy", ViewBeside(stand.position, 330, 23, 4.6f, 4.6f), "BackToMenu");
+    const Spot stand{farm.layout.showHorse.position, 62};
+    const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::buy, "panels.buy",
+                                               ViewBeside(stand.position, 306, 21.5f, 4.6f, 4.7f), "BackToMenu");
     // The panel holds the way back while its question is open.
     farm.Option(EUIOptionId::buy).btnReturn = nullptr;
     auto& buy = Object::Create("Buy").Add<WUI_Buy>();
-    buy.horseModel = AddSpot(buy.object(), "horseModel", stand);
+    buy.horseModel = AddPlace(buy.object(), "horseModel", stand);
     Cast::AddWorldHorse(*buy.horseModel, Cast::HorseUse::display);
 
     const Wallet wallet = AddWallet(screen.canvas);
@@ -103,7 +104,7 @@ void AddBuyPanel(FarmScene& farm) {
 void AddStablesPanel(FarmScene& farm, const FarmActions& actions) {
     const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::stables, "farm.stables", {});
     auto& stables = Object::Create("Stables").Add<WUI_Stables>();
-    for (const Spot& stall : farm.layout.stalls) stables.spots.push_back(AddSpot(stables.object(), "Stall", stall));
+    for (const Spot& stall : farm.layout.stalls) stables.spots.push_back(AddPlace(stables.object(), "Stall", stall));
     stables.calfModel = [](Object& foal) { Cast::AddWorldFoal(foal); };
     stables.moveTime = 0.8f;
     AddStallCamera(*farm.Option(EUIOptionId::stables).vCam, stables);
@@ -118,7 +119,8 @@ void AddStablesPanel(FarmScene& farm, const FarmActions& actions) {
     stables.horseCard = card.object();
     stables.txtHorseName = AddLabel(card, "txtHorseName", "", TopLeft(24, 14, 296, 52), kTitle.Left());
     stables.txtHorseName->richText = false;
-    stables.textCountHorses = AddLabel(card, "textCountHorses", "", TopRight(24, 22, 84, 38), kStrong.Right().In(kSoftInk));
+    stables.textCountHorses =
+        AddLabel(card, "textCountHorses", "", TopRight(24, 22, 84, 38), kStrong.Right().In(kSoftInk));
     AddSheet(stables, card, 62, 38, kInnerWidth);
 
     const auto state = [&](std::string name, const std::string& word, float x) -> Text& {
@@ -135,10 +137,10 @@ void AddStablesPanel(FarmScene& farm, const FarmActions& actions) {
     Image& growth = AddPanel(screen.canvas, "Growth", BottomLeft(200, 40, 420, 84));
     AddIcon(growth, "Icon", "foal", Left(16, 0, 60, 60));
     AddLabel(growth, "Label", "panels.growing", TopLeft(90, 8, 300, 36), kStrong.Left());
-    stables.barCalfProgress = AddBar(growth, "barCalfProgress", BottomLeft(90, 16, 300, 20));
-    // The panel shows and hides the bar with its parent, which is to be the whole plate.
-    stables.barCalfProgress->object().SetParent(&growth.object(), false);
-    BottomLeft(90, 16, 300, 20).ApplyTo(stables.barCalfProgress->rectTransform());
+    // The bar is a direct child, so that the whole plate is shown and hidden with it.
+    const Place bar = BottomLeft(90, 16, 300, 20);
+    AddImage(growth, "Track", SpriteOf(Surface::well), bar);
+    stables.barCalfProgress = AddImage(growth, "barCalfProgress", SpriteOf(Surface::bar), bar, kLeaf);
 }
 
 }  // namespace Kestrune

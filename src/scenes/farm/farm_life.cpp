@@ -87,9 +87,10 @@ void AddFarmLife(FarmScene& farm) {
     AddEquipPanel(farm);
     AddLookPanel(farm);
     AddFarmPets(farm);
+    AddFarmTips(farm);
 }
 
-Object& AddSpot(Object& parent, std::string name, const Spot& spot) {
+Object& AddPlace(Object& parent, std::string name, const Spot& spot) {
     return parent.AddChild(std::move(name)).SetPosition(spot.position).SetRotation(spot.rotation());
 }
 

@@ -26,10 +26,11 @@ void AddStablesPanel(FarmScene& farm, const FarmActions& actions);
 void AddEquipPanel(FarmScene& farm);
 void AddLookPanel(FarmScene& farm);
 void AddFarmPets(FarmScene& farm);
+void AddFarmTips(FarmScene& farm);
 
 // What several of them are built from.
 
-Object& AddSpot(Object& parent, std::string name, const Spot& spot);
+Object& AddPlace(Object& parent, std::string name, const Spot& spot);
 /// Looks along the yaw `bearing` at what stands at `subject`, which it shows `aside` units left of the middle.
 Viewpoint ViewBeside(Vec3 subject, float bearing, float distance, float height, float aside);
 /// Gives a canvas option its canvas, its return button and its camera. A panel's component belongs elsewhere, since

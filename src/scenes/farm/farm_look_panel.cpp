@@ -27,7 +27,8 @@ void AddTabs(WUI_CustomChar& look, Parent card) {
     Image& track = AddPanel(card, "Tabs", Top(0, 20, kLineWidth, 68), Surface::well);
     auto& slide = track.object().Add<UIMenuSlide>();
     slide.slideTime = 0.25f;
-    slide.panelControl = AddImage(track, "Thumb", SpriteOf(Surface::cardSelected), Left(0, 0, kTabWidth, 68)).rectTransform();
+    slide.panelControl =
+        AddImage(track, "Thumb", SpriteOf(Surface::cardSelected), Left(0, 0, kTabWidth, 68)).rectTransform();
 
     const auto tab = [&](std::string name, std::string_view key, Parent page) -> Button& {
         const int index = int(slide.slideOptions.size());
@@ -49,7 +50,7 @@ void AddTabs(WUI_CustomChar& look, Parent card) {
 void AddLookPanel(FarmScene& farm) {
     const Spot& stand = farm.layout.showRider;
     const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::profile, "farm.profile",
-                                               ViewBeside(stand.position, stand.yaw - 190, 14.5f, 4, 2.8f));
+                                               ViewBeside(stand.position, stand.yaw - 190, 15.2f, 3.9f, 3.1f));
     auto& look = Object::Create("Look").Add<WUI_CustomChar>();
     look.charModel = farm.riderLook.model;
 
@@ -66,7 +67,8 @@ void AddLookPanel(FarmScene& farm) {
     look.pnlCompetition = AddColumn(card, "pnlCompetition", Fill(24, 100, 24, 16), 44);
     look.btnClothesCompetition = AddChoice(look.pnlCompetition, "btnClothesCompetition", "jacket", "shirt");
     AddIcon(look.pnlCompetition, "Rosette", "rosette", Sized(150, 150));
-    AddLabel(look.pnlCompetition, "Note", "panels.competitionNote", Sized(kLineWidth - 40, 110), kBody.Top().In(kSoftInk));
+    AddLabel(look.pnlCompetition, "Note", "panels.competitionNote", Sized(kLineWidth - 40, 110),
+             kBody.Top().In(kSoftInk));
     look.pnlCompetition->object().SetActive(false);
     AddTabs(look, card);
 }

@@ -7,13 +7,11 @@
 #include "scenes/farm/farm_life.h"
 #include "scenes/menus/breeding_scene.h"
 #include "scenes/overlays/message_boxes.h"
-#include "scenes/overlays/tips.h"
 #include "world/look/world_custom_char.h"
 #include "world/manager/world_manager.h"
 #include "world/routes/waypoint.h"
 #include "world_ui/display/performance_adapter.h"
 #include "world_ui/hud/ui_canvas_manager.h"
-#include "world_ui/messages/ui_tip_manager.h"
 
 namespace Kestrune {
 
@@ -71,7 +69,6 @@ void BuildFarmScene() {
     AddFarmStrollers(farm);
     AddFarmLife(farm);
     AddFarmHorse(farm);
-    AddTips("farm").minTimeBetweenTps = 2;
     AddWorldMessageBox();
     AddFoalWelcome();
 }

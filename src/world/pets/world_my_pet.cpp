@@ -75,6 +75,7 @@ void WorldMyPet::CheckTarget() {
     if (!target || target == _target) return;
 
     _target = target;
+    _wpTarget = NearTarget(8, 4);  // Until a decision finds a better place.
     _TargetcharacterController = target->Get<CharacterController>();
     // A dog must not stop a galloping horse.
     if (auto* body = object().Get<CharacterController>(); body && _TargetcharacterController) {

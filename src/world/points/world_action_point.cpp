@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
 #include "player_data/levels/world_level_manager.h"
+#include "world/cameras/cam_pan.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
 #include "world/manager/world_util.h"

@@ -128,10 +128,9 @@ void WUI_CustomChar::RefreshGender() {
 }
 
 void WUI_CustomChar::RefreshModel() {
-    WorldCustomChar::instance->Dress(
-        *Ref<Object>(previewModel()), _competitionTab,
-        {_currentGender, _currentBeard, _currentHat, _currentHair, _currentSkinColor, _currentHairColor,
-         _currentEveryDayClothes, _currentCompetitionClothes});
+    WorldCustomChar::instance->Dress(*Ref<Object>(previewModel()), _competitionTab,
+                                     {_currentGender, _currentBeard, _currentHat, _currentHair, _currentSkinColor,
+                                      _currentHairColor, _currentEveryDayClothes, _currentCompetitionClothes});
 }
 
 void WUI_CustomChar::RefreshTexts() {

@@ -5,6 +5,7 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
+#include "world/cameras/cam_pan.h"
 #include "world/manager/world_manager.h"
 #include "world/pets/world_my_pet.h"
 #include "world/pets/world_my_pet_manager.h"

@@ -16,7 +16,8 @@ struct UICanvasOption;
 /// horses than stalls, the stalls are filled anew when the player steps past either end.
 class WUI_Stables : public Component, public HorseSheet {
 public:
-    std::vector<Ref<Object>> spots;  ///< The stalls. The look-at target of the option's camera goes from one to the next.
+    std::vector<Ref<Object>>
+        spots;  ///< The stalls. The look-at target of the option's camera goes from one to the next.
     Template calfModel;
     float moveTime = 3;
     std::vector<StableAction> stableActions;
