@@ -182,7 +182,7 @@ PAINTERS = {
     "lupins": _lupins, "reeds": _reeds, "lilies": _lilies,
     "horseshoe": _horseshoe, "cup": _cup, "heart": _heart, "paw": _paw, "hurdle": _hurdle, "clock": _clock,
 }
-FAR_TREES = ["oak", "oak_golden", "birch", "poplar", "pine", "blossom_tree", "willow", "grove"]
+FAR_TREES = ["oak", "oak_golden", "birch", "poplar", "pine", "blossom_tree", "willow", "grove", "maple_red", "maple_amber"]
 NAMES = list(PAINTERS) + ["far_" + name for name in FAR_TREES]
 
 

@@ -13,7 +13,7 @@ from PIL import Image, ImageDraw
 from common import ASSETS, gltf, mesh
 from common.space import unit
 
-from . import buildings, cutouts, fences, ground, picture, plants, trees, trim, venues, yard  # noqa: F401 (they register props)
+from . import buildings, cutouts, fences, ground, landmarks, picture, plants, trees, trim, venues, yard  # noqa: F401 (they register props)
 from .catalogue import PROPS
 from .mesh import TURNING_LIMIT, Mesh
 

@@ -10,7 +10,7 @@ from .mesh import UP, sphere_points
 RANGES = (36, 75, 900)
 #: The side, in metres, of the square that each far picture shows.
 FAR_SPAN = {"oak": 12.5, "oak_golden": 12.5, "birch": 11, "poplar": 15, "pine": 13, "blossom_tree": 7, "willow": 11,
-            "grove": 26}
+            "grove": 26, "maple_red": 12.5, "maple_amber": 12.5}
 
 
 def crown(m, lumps, dark, light, picture="spray", sprays=(110, 36), size=1.05, tinted=True):
@@ -64,7 +64,9 @@ def far_picture(m, name):
 
 @prop(*RANGES, baked=False, variants={
     "oak": dict(name="oak", dark=P.paint("3a6c3a"), light=P.paint("8fbc45")),
-    "oak_golden": dict(name="oak_golden", dark=P.paint("4a7030"), light=P.paint("c0cc4c"))})
+    "oak_golden": dict(name="oak_golden", dark=P.paint("4a7030"), light=P.paint("c0cc4c")),
+    "maple_red": dict(name="maple_red", dark=P.paint("8a2c24"), light=P.paint("f0603a")),
+    "maple_amber": dict(name="maple_amber", dark=P.paint("a85a1e"), light=P.paint("ffc040"))})
 def oak(m, name, dark, light):
     if m.level == 2:
         return far_picture(m, name)

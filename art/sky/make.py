@@ -10,6 +10,8 @@ from common import save_texture
 from common.raster import to_image
 from common.space import smoothstep
 
+from . import night
+
 WIDTH, HEIGHT = 2048, 512
 
 SUNLIT = np.array([1.0, 0.985, 0.94])
@@ -109,6 +111,7 @@ def paint():
 
 def main():
     save_texture(to_image(paint()), "sky/clouds")
+    save_texture(to_image(night.paint(WIDTH, HEIGHT)), "sky/aurora")
 
 
 if __name__ == "__main__":

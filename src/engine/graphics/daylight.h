@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace Kestrune {
+
+class Texture;
 
 /// The light and air of a scene; it starts as a summer morning. Level ground in the sun shows its painted colour.
 struct Daylight {
@@ -15,6 +19,7 @@ struct Daylight {
 
     Color zenith = Color::Hex(0x3f8be0);
     Color horizon = Color::Hex(0xcfe5f0);  ///< Also the colour of the haze.
+    std::shared_ptr<Texture> skyPicture;   ///< In place of the summer clouds.
     float hazeStart = 90;
     float hazeDistance = 2200;  ///< Units of air that hide half of what lies behind them.
 

@@ -86,8 +86,9 @@ public:
         }
     }
 
-    void AddSky() {
-        const Material sky[] = {{.mainTexture = Stock::Clouds(), .shading = Shading::sky, .doubleSided = true}};
+    void AddSky(const Daylight& daylight) {
+        const TexturePtr& picture = daylight.skyPicture ? daylight.skyPicture : Stock::Clouds();
+        const Material sky[] = {{.mainTexture = picture, .shading = Shading::sky, .doubleSided = true}};
         _list.Add(Stock::SkyDome(), sky, {});
     }
 
@@ -198,7 +199,7 @@ View View::Of(const Camera& camera) {
     gatherer.AddScenery();
     gatherer.AddParticles();
     if (Markers::shown) gatherer.AddMarkers();
-    if (!camera.background) gatherer.AddSky();
+    if (!camera.background) gatherer.AddSky(camera.daylight);
     return {.worldToClip = worldToClip,
             .eye = camera.object().position(),
             .forward = camera.object().forward(),

@@ -46,13 +46,12 @@ Points Gaits(const Model& model, HorseUse use) {
     const Motion stand = model.Clip("stand");
     switch (use) {
         case HorseUse::arena:
-            // Its playback speed runs from 0.9 to 2.
+            // Its playback speed runs from 0.9 to 2. At 0.5 the stride is long enough for a round's usual pace.
             return {{0, stand},
                     {0.1f, Leaning(model, kWalk, 0.8f)},
                     {0.28f, Leaning(model, kTrot, 0.8f)},
-                    {0.45f, Leaning(model, kCanter, 0.78f)},
-                    {0.6f, Leaning(model, kCanter, 0.78f)},
-                    {1, Leaning(model, kGallop, 0.62f)}};
+                    {0.4f, Leaning(model, kCanter, 0.78f)},
+                    {0.6f, Leaning(model, kGallop, 0.62f)}};
         case HorseUse::exercise:
             return {{0, stand},
                     {0.14f, Motion(model.Clip("walk_left"), 0.8f)},

@@ -21,6 +21,17 @@ Daylight DaylightAt(TimeOfDay time) {
         light.skyLight = {0.63f, 0.63f, 0.76f};
         light.zenith = Color::Hex(0x5a86cc);
         light.horizon = Color::Hex(0xf6dcb8);
+    } else if (time == TimeOfDay::floodlitNight) {
+        // The lamps stand in for the sun, and a close haze puts all that lies beyond them in the dark.
+        light.sunElevation = 62;
+        light.sunLight = {0.86f, 0.85f, 0.82f};
+        light.skyLight = {0.6f, 0.63f, 0.76f};
+        light.bounceLight = {0.72f, 0.7f, 0.7f};
+        light.zenith = Color::Hex(0x0d1440);
+        light.horizon = Color::Hex(0x2c4a86);
+        light.skyPicture = Texture::Load("sky/aurora");
+        light.hazeStart = 160;
+        light.hazeDistance = 800;
     }
     return light;
 }
