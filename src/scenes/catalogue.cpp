@@ -10,6 +10,7 @@
 #include "scenes/farm/free_ride_scene.h"
 #include "scenes/farm/pet_catalogue.h"
 #include "scenes/gallery/gallery.h"
+#include "scenes/jumping/jump_scenes.h"
 #include "scenes/kit/sampler.h"
 #include "scenes/menus/breeding_scene.h"
 #include "scenes/menus/menu_scenes.h"
@@ -49,6 +50,7 @@ void RegisterScenes() {
 
     // Show-jumping.
     Scene::Register("R7 Scene_SelectH", BuildSelectHorseScene);
+    RegisterJumpScenes();
 
     // Cross-country.
     Scene::Register("Scn_Cross", BuildCrossScene);

@@ -11,7 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
 #include "player_data/kest_util.h"
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "world/manager/world_state.h"
 #include "world_ui/messages/ui_tip_manager.h"
 
@@ -19,10 +19,6 @@ namespace Kestrune {
 namespace {
 
 constexpr float kGemSeconds = 6;
-
-void Click() {
-    FSounds::instance().PlaySound(ESoundType::click);
-}
 
 /// Both courses of `event` below `holder`, or none.
 std::vector<Ref<Object>> CoursesOf(const MatchEvent& event, Object* holder) {

@@ -7,7 +7,7 @@
 #include "player_data/levels/world_level_manager.h"
 #include "player_data/messages/msg_manager.h"
 #include "player_data/profile/profile_data.h"
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "world/manager/world_util.h"
 #include "world_ui/helpers/wui_util.h"
 
@@ -28,7 +28,7 @@ void UIMgr_Events::Start() {
 }
 
 void UIMgr_Events::Page(int step) {
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     const auto& events = EventsManager::instance().eventsList;
     _currentIdx = std::clamp(_currentIdx + step, 0, int(events.size()) - 1);
     _currentEvent = events[_currentIdx];
@@ -67,14 +67,14 @@ bool UIMgr_Events::MayEnter() const {
 }
 
 void UIMgr_Events::GoEvent() {
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     if (!MayEnter()) return;
     MatchManager::instance().currentEvent = _currentEvent;
     Scene::Load(_currentEvent->sceneName);
 }
 
 void UIMgr_Events::GoEventRandom() {
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     if (!MayEnter()) return;
     MatchManager& match = MatchManager::instance();
     match.currentEvent = EventsManager::instance().GetRandomCopyEvent(*_currentEvent, true);

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
 #include "player_data/profile/profile_data.h"
+#include "stable/menus/clicks.h"
 #include "stable/menus/menu_figures.h"
 #include "stable/navigation/ui_nav_select_horse.h"
 #include "world/look/world_custom_char_data.h"
@@ -44,7 +45,7 @@ void UIMgr_SelectHorse::OnDisable() {
 }
 
 void UIMgr_SelectHorse::Page(int step) {
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     if (const int count = int(_horses.size())) _idx = (_idx + step + count) % count;
     SetCurrentHorse();
 }
@@ -87,7 +88,7 @@ void UIMgr_SelectHorse::SelectCurrentHorse() {
     }
     MatchManager& match = MatchManager::instance();
     match.horsePlayerSelected = _currentHorse;
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     if (match.goingTrain) return match.StartTraining(_currentHorse);
     SetActive(pnlSelectEvent, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "stable/navigation/menu_navigation.h"
 
 namespace Kestrune {
@@ -10,7 +10,7 @@ class UINav_SelectHorse : public MenuNavigation {
 public:
     /// Back to the farm.
     void GoMenu() {
-        FSounds::instance().PlaySound(ESoundType::click);
+        Click();
         Leave("R7 Scene_LoadBar");
     }
     /// To the free ride.
