@@ -9,13 +9,6 @@
 #include "support/ready_save.h"
 
 namespace Kestrune {
-
-const std::string& Testing::DataFolder() {
-    static const std::string folder =
-        std::filesystem::temp_directory_path() / fmt::format("kestrune-cross-trials-{}", getpid());
-    return folder;
-}
-
 namespace {
 
 using namespace Testing;

@@ -100,7 +100,6 @@ HorseEventData WatchRound(Player& player) {
 
 void OpenCourse(Player& player, const MatchEvent& event, const std::string& course) {
     const ProfileData& profile = ProfileData::instance();
-    player.WaitUntil("the horses are loaded", [&profile] { return !profile.horses.empty(); });
     MatchManager& match = MatchManager::instance();
     match.currentEvent = std::make_shared<MatchEvent>(event);
     match.currentEvent->eventObjectCurseName = course;
@@ -108,7 +107,8 @@ void OpenCourse(Player& player, const MatchEvent& event, const std::string& cour
     match.horsePlayerSelected->CalculeAttrs(profile.estimatedServerTime());
     match.InitializeCurrentEvent(match.horsePlayerSelected);
     Scene::Load(event.sceneName);
-    player.WaitUntil("the horse is at the start", [&match] { return match.isPlaying(); });
+    Scene::ChangeIfAsked();
+    player.RunFrame();
 }
 
 ReadySave FirstHorseSave() {

@@ -5,6 +5,7 @@
 
 #include "competitions/jumping/horse_event_data.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "support/player.h"
 #include "support/ready_save.h"
 
@@ -17,9 +18,9 @@ namespace Kestrune::Testing {
 
 /// The defaults are those of a player who has had some practice.
 struct RidingStyle {
-    float pace = 0.75f;        ///< Where the push marker is kept, as a share of its bar.
+    float pace = 0.75f;          ///< Where the push marker is kept, as a share of its bar.
     float unsteadiness = 0.05f;  ///< The standard deviation of the moment of each jump, in seconds.
-    float lateness = 0;        ///< Seconds after the chalk, on average; negative is early.
+    float lateness = 0;          ///< Seconds after the chalk, on average; negative is early.
     bool jumps = true;
     bool byKeys = false;
 };
@@ -61,7 +62,7 @@ HorseEventData RideRound(Player& player, RidingStyle style = {}, std::uint64_t s
 HorseEventData WatchRound(Player& player);
 
 /// Opens the jump scene of `event` for the first of the player's horses, without the menus, and with `course` as that
-/// of the qualifying round.
+/// of the qualifying round. The game must be past its start-up.
 void OpenCourse(Player& player, const MatchEvent& event, const std::string& course = "Curso01");
 
 /// Saved games with one horse: the one that a player begins with, and the best there is in the best tack.

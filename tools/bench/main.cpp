@@ -14,13 +14,6 @@
 #include "scenarios.h"
 
 namespace Kestrune {
-
-const std::string& Testing::DataFolder() {
-    static const std::string folder =
-        std::filesystem::temp_directory_path() / fmt::format("kestrune-bench-{}", getpid());
-    return folder;
-}
-
 namespace Bench {
 namespace {
 

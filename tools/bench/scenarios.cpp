@@ -8,6 +8,9 @@ std::vector<Scenario> Scenarios() {
     return {
         FarmYard(),
         FarmGallop(),
+        JumpingRound("jumping_park", "Scene_Jump01 R7"),
+        JumpingRound("jumping_lake", "Scene_Jump02 R7"),
+        JumpingRound("jumping_stadium", "Scene_Jump03 R7"),
         {.name = "playground", .scene = "playground", .begin = [](Player& player) { player.Key("up", true); }},
     };
 }

@@ -24,5 +24,7 @@ std::vector<Scenario> Scenarios();
 /// With a full stable: on foot in the yard, and at a gallop round the fields.
 Scenario FarmYard();
 Scenario FarmGallop();
+/// The player's round in a jump scene.
+Scenario JumpingRound(std::string name, std::string scene);
 
 }  // namespace Kestrune::Bench

@@ -69,8 +69,8 @@ PropPtr Chalk() {
 }
 
 /// Stands a prop in the space of `object`.
-void Stand(Scenery& scenery, const Object& object, std::string_view prop, Vec2 at, float scale = 1) {
-    scenery.Place(PropKind::Named(prop).prop, object.matrix() * Compose({at.x, 0, at.y}, {}, Vec3(scale)));
+void Stand(Scenery& scenery, const Object& object, std::string_view prop, Vec3 at, float scale = 1) {
+    scenery.Place(PropKind::Named(prop).prop, object.matrix() * Compose(at, {}, Vec3(scale)));
 }
 
 /// The bar is never seen. Its holder is scaled and raised so that the event's height, as its local height, puts its
@@ -110,22 +110,21 @@ void AddFence(Object& fence, const CoursePlan::Fence& plan, const Venue& venue, 
     const auto hang = [&](float share, float along) {
         poles.Add(CreateProp(fmt::format("{}_{}", dressing.pole, colour), &fence), share, along);
     };
-    Stand(scenery, fence, wings, {0, front});
+    Stand(scenery, fence, wings, {0, 0, front});
     for (float share : dressing.shares) hang(share, front);
-    if (dressing.filler) Stand(scenery, fence, dressing.filler, {0, front / 2});
+    if (dressing.filler) Stand(scenery, fence, dressing.filler, {0, 0, front / 2});
     if (plan.spread) {
-        Stand(scenery, fence, wings, {0, -front});
+        Stand(scenery, fence, wings, {0, 0, -front});
         hang(1, -front);
     }
 
     const Object& takeOff = fence.AddChild("TakeOff").SetLocalPosition({0, 0, -kTakeOffBefore});
     scenery.Place(Chalk(), takeOff.matrix());
     for (float side : {-1.f, 1.f}) {
-        Stand(scenery, takeOff, venue.takeOffMarker, {side * (kChalkSize.x / 2 + 1.5f), 0}, 0.55f);
+        Stand(scenery, takeOff, venue.takeOffMarker, {side * (kChalkSize.x / 2 + 1.5f), 0, 0}, 0.55f);
+        Stand(scenery, fence, "planter", {side * (kPoleLength / 2 + 4.6f), 0, front - 1}, 0.7f);
         // Red on the right, white on the left.
-        Stand(scenery, fence, side > 0 ? "marker_red" : "marker_white",
-              {side * (kPoleLength / 2 + 0.7f), -front + 0.4f}, 1.25f);
-        Stand(scenery, fence, "planter", {side * (kPoleLength / 2 + 5), front - 1});
+        Stand(scenery, fence, side > 0 ? "marker_red" : "marker_white", {side * (kPoleLength / 2 + 0.25f), 5.6f, -front}, 0.5f);
     }
 }
 

@@ -105,7 +105,7 @@ void BuildJumpScene(const Venue& venue) {
     HorseJumpGamePlay& horse = AddHorse();
 
     // From above and to the side, where the ground between the forefeet and the fence is in view.
-    VirtualCamera& chase = AddFollowingCamera("camPlayer", horse.object(), {12, 12.5f, -19}, {0, 4.5f, 12});
+    VirtualCamera& chase = AddFollowingCamera("camPlayer", horse.object(), {13, 12, -21}, {0, 6, 12});
     chase.blendSeconds = 1.2f;
     VirtualCamera& television = AddFollowingCamera("camAi", horse.object(), {}, {});
     television.follow = nullptr;
@@ -121,6 +121,7 @@ void BuildJumpScene(const Venue& venue) {
     screen.camAi = television.object();
     UITipManager& tips = AddTips("jumping");
     tips.worldScene = false;
+    Kit::Top(45, Kit::kMargin, 720, 76).ApplyTo(*tips.pnlMsgTime);  // Clear of the fences ahead.
     tips.minTimeBetweenTps = 1;
 }
 

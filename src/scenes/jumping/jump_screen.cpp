@@ -53,7 +53,7 @@ void AddGauge(Parent figures, UIMgr_GamePlay& screen) {
 void AddRunFigures(Canvas& canvas, UIMgr_GamePlay& screen, ScreenDirector& director) {
     RectTransform& figures = AddGroup(canvas, "Figures");
     director.figures = figures.object();
-    director.horseName = AddCounter(figures, "txtHorse", "horse", TopLeft(kMargin, kMargin, 290, 52));
+    director.horseName = AddCounter(figures, "txtHorse", "horse", TopLeft(kMargin, kMargin, 280, 52));
     director.fenceCount = AddCounter(figures, "txtFences", "fence", TopLeft(kMargin, kMargin + 60, 160, 52));
     screen.timeText = AddCounter(figures, "timeText", "clock", TopRight(kMargin, kMargin, 180, 52));
 

@@ -12,10 +12,10 @@ namespace {
 constexpr float kCutBefore = 72, kCutAfter = 52;
 /// From a fence, to its right and beyond it. Each shot is mirrored to the side toward the middle of the ring, from
 /// where the stands are behind the horse.
-const Vec3 kFenceShots[] = {{24, 5, 17}, {30, 4, 6}, {17, 3.5f, 27}};
+const Vec3 kFenceShots[] = {{23, 5, 20}, {27, 7, 17}, {17, 3.5f, 27}};
 const Vec3 kTravellingShots[] = {{20, 8, 12}, {24, 13, -10}, {10, 7, 23}};  // From the horse.
-constexpr float kFramedHeight = 23, kTravellingFieldOfView = 42;
-constexpr float kAimHeight = 5.5f;
+constexpr float kFramedHeight = 21, kTravellingFieldOfView = 42;
+constexpr float kAimHeight = 5;
 
 float SideToMiddle(const Object& object) {
     return Dot(object.right(), object.position()) < 0 ? 1 : -1;

@@ -74,7 +74,7 @@ void BuildPark() {
         return Lerp((22 + 16 * Noise(at, 380, 2)) * Outskirts(at), 30.f, mount);
     };
     Landscape land = Grounds(height, TimeOfDay::morning, 1);
-    land.Tint(Ring(20), Color::Hex(0x5fa63f));
+    land.Tint(Ring(20), Color::Hex(0x7aa848));
     land.paint().Stripes(Ring(), 0, 20, 0.1f);
     land.paint().Stripes(Ring(), 90, 20, 0.04f);
     land.paint().Lane(Ring(11), 14);
@@ -186,10 +186,10 @@ void BuildStadium() {
     }
     for (float z : {-1.f, 1.f}) AddFloodlight(land, {0, z * (kHalf.y + 58)});
 
-    constexpr int kPeaks = 13;
+    constexpr int kPeaks = 17;
     for (int peak = 0; peak < kPeaks; ++peak) {
         const float bearing = 360.f * float(peak) / kPeaks, variety = std::sin(float(peak) * 2.4f);
-        land.Place("mountain", Heading(bearing) * (1080 + 110 * variety), bearing * 7, Scaled(46 + 11 * variety));
+        land.Place("mountain", Heading(bearing) * (1300 + 110 * variety), bearing * 7, Scaled(41 + 10 * variety));
     }
     PlantTrees(land, {"pine"}, 70, [](Vec2 at) { return Outskirts(at) > 0; });
     land.Finish();
