@@ -19,7 +19,7 @@ def held(p, start, end, ease=0.04):
     return smoothstep(start - ease, start, p) * smoothstep(end + ease, end, p)
 
 
-def _alive(p, breaths, swishes=(), blinks=(), feet=AT_EASE, rest=REST):
+def alive(p, breaths, swishes=(), blinks=(), feet=AT_EASE, rest=REST):
     """Breath, a slow shift of weight, blinking and the tail after flies."""
     links = np.arange(len(TAIL))
     stance = Stance(shift=vec(0.008 * wave(p, 0.2), -0.008 + 0.003 * wave(p, 0, breaths), 0.008 * wave(p, 0.55)),
@@ -38,7 +38,7 @@ def square(_p):
 
 
 def idle(p, rest=REST):
-    stance = _alive(p, 3, swishes=(0.62,), blinks=(0.125, 0.5, 0.8125), rest=rest)
+    stance = alive(p, 3, swishes=(0.62,), blinks=(0.125, 0.5, 0.8125), rest=rest)
     stance.neck = 2 + keyed(p, (0, 0), (0.2, -3), (0.42, -2), (0.6, 4), (0.8, 2), (1, 0))
     stance.neck_turn = keyed(p, (0, 0), (0.08, 0), (0.22, 11), (0.38, 12), (0.55, -2), (0.7, -8), (0.85, -7), (1, 0))
     stance.head_turn = 0.6 * stance.neck_turn
@@ -49,7 +49,7 @@ def idle(p, rest=REST):
 
 def resting(p):
     """Dozes on three legs, then shakes its head."""
-    stance = _alive(p, 3, swishes=(0.3,), blinks=(0.1875, 0.875))
+    stance = alive(p, 3, swishes=(0.3,), blinks=(0.1875, 0.875))
     stance.feet["RH"] = planted("RH", 0.10, heel=48)
     shake = pulse(p, 0.68, 0.1) * np.sin(2 * np.pi * (p - 0.68) / 0.07)
     stance.hip_roll, stance.neck, stance.head = 4, 13 + 2 * wave(p, 0.4), -7
@@ -67,7 +67,7 @@ def _chewing(stance, p, times):
 
 
 def grazing(p):
-    stance = _alive(p, 3, (0.25, 0.72), (0.4375,), {"LH": 0.12, "RH": -0.08, "LF": 0.22, "RF": -0.20})
+    stance = alive(p, 3, (0.25, 0.72), (0.4375,), {"LH": 0.12, "RH": -0.08, "LF": 0.22, "RF": -0.20})
     tug = sum(pulse(p, at, 0.035) for at in (0.1, 0.22, 0.5, 0.62, 0.86))
     stance.shift += vec(0, -0.05, 0.02)
     stance.pitch, stance.neck, stance.head = 5, 83 - 1.5 * tug, -66 + 5 * tug
@@ -78,7 +78,7 @@ def grazing(p):
 
 def eating(p):
     """From a trough whose feed lies 0.7 m up and 1.6 m ahead."""
-    stance = _alive(p, 2, swishes=(0.3,), blinks=(0.625,))
+    stance = alive(p, 2, swishes=(0.3,), blinks=(0.625,))
     raised = held(p, 0.62, 0.8, 0.16)
     stance.pitch, stance.neck, stance.head = 1.5, 56 - 20 * raised + 1.2 * wave(p, 0, 5), -42 + 14 * raised
     stance.shift[1] -= 0.012
@@ -88,7 +88,7 @@ def eating(p):
 
 def groomed(p):
     """Leans into the brush on its left side with half-closed eyes, and looks round at the groom."""
-    stance = _alive(p, 2, swishes=(0.2,), blinks=(0.5,))
+    stance = alive(p, 2, swishes=(0.2,), blinks=(0.5,))
     looking = held(p, 0.5, 0.7, 0.22)
     stance.neck, stance.neck_turn, stance.head_turn = 12 + 2 * wave(p, 0, 2), 4 + 20 * looking, 12 * looking
     stance.head, stance.head_roll = -10, -6 * looking
@@ -98,7 +98,7 @@ def groomed(p):
 
 def washed(p):
     """Holds its head up out of the spray, then shakes the water off."""
-    stance = _alive(p, 2, swishes=(0.22, 0.76), blinks=(0.25,))
+    stance = alive(p, 2, swishes=(0.22, 0.76), blinks=(0.25,))
     shaking = pulse(p, 0.72, 0.17)
     shake = shaking * np.sin(2 * np.pi * p / 0.085)
     stance.neck, stance.head = -4 + 22 * shaking, -6 - 10 * shaking

@@ -8,6 +8,11 @@ namespace Kestrune::Testing {
 class MenuPlayer : public FarmPlayer {
 public:
     using FarmPlayer::FarmPlayer;
+    /// Begins in `scene`, as `--scene` does.
+    explicit MenuPlayer(const std::string& scene, DriverOptions options = {})
+        : FarmPlayer((options.game.scene = scene, options)) {
+        WaitForScene(scene);
+    }
 
     /// Taps a button and waits for the scene that it leads to.
     void Go(std::string_view button, std::string_view scene) {

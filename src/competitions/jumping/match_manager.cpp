@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "player_data/horse/default_horses.h"
+#include "player_data/horse/horse_ring.h"
 #include "player_data/profile/profile_data.h"
 
 namespace Kestrune {
@@ -58,8 +59,7 @@ std::vector<HorsePtr> MatchManager::GetRandomHorses(int aGroup, int aNum, std::s
 }
 
 std::vector<HorsePtr> MatchManager::GetHorseList(std::vector<HorsePtr> aLista) {
-    std::erase_if(aLista, [](const HorsePtr& horse) { return ProfileData::instance().GetHorse(horse->id) != nullptr; });
-    return aLista;
+    return NotOwned(aLista);
 }
 
 }  // namespace Kestrune

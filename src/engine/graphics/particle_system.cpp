@@ -46,7 +46,7 @@ void ParticleSystem::Emit(Vec3 around) {
     _particles.push_back({.position = around + rotation * (anyWay() * area / 2.f),
                           .velocity = rotation * velocity + anyWay() * scatter,
                           .size = _random.Range(0.7f, 1.3f),
-                          .roll = _random.Range(0.f, 360.f)});
+                          .roll = _random.Range(-mostRoll, mostRoll)});
 }
 
 }  // namespace Kestrune

@@ -31,6 +31,7 @@ public:
     float gravity = 0;       ///< Units a second squared, downward.
     float startSize = 1;
     float endSize = 3;
+    float mostRoll = 180;  ///< Degrees from upright, either way.
     Color color;
     TexturePtr texture;  ///< None is a soft round puff.
 

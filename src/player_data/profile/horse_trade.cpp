@@ -5,6 +5,10 @@
 
 namespace Kestrune {
 
+std::string PriceText(int amount) {
+    return "$ " + std::to_string(amount);
+}
+
 void TakeBoughtHorse(const HorsePtr& horse) {
     ProfileData& profile = ProfileData::instance();
     horse->needUpdate = false;

@@ -3,8 +3,11 @@
 #include "player_data/horse/horse.h"
 #include "player_data/messages/message_table.h"
 
-/// What every screen that buys, breeds or sells a horse does with the answer.
+/// What every screen that buys, breeds or sells a horse has in common.
 namespace Kestrune {
+
+/// "$ 500"
+std::string PriceText(int amount);
 
 /// Pays for the horse, stables it ready to be fed and groomed, and saves.
 void TakeBoughtHorse(const HorsePtr& horse);

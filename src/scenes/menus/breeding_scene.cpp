@@ -68,7 +68,7 @@ Object& AddBreedingScreen() {
     breeding.mareModel = AddParent(root, "mareModel", -7.4f, 104, Cast::HorseUse::display);
     // His other way of standing is to rest a leg, where hers would be to graze.
     breeding.stallionModel = AddParent(root, "stallionModel", 7.4f, 256, Cast::HorseUse::crossCountry);
-    AddFloatingIcons(root, "heart", {0, 7, -1.6f}).rate = 0.7f;
+    AddFloatingIcons(root, "heart", {0, 5.4f, -1.6f}).rate = 0.7f;
 
     const ScreenFrame screen = AddFarmwardScreen("menus.breeding", "Back");
     screen.canvas.object().SetParent(&root);

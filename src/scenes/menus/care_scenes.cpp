@@ -36,21 +36,21 @@ void AddCareScreen(std::string_view titleKey, const std::string& word, int (Hors
 }  // namespace
 
 void BuildFeedingScene() {
-    constexpr float kYaw = 80;
+    constexpr float kYaw = 74;
     BuildFeedingBackdrop(kYaw);
-    AddMenuCamera({3.4f, 4.3f, 0}, {-5, 1.2f, -19.5f});
+    AddMenuCamera({3.4f, 4.2f, 0}, {-1, 3, -22});
 
     Object& model = AddSpot("horseModel", {0, 0}, kYaw);
     Cast::AddMenuHorse(model).SetBool("Feed", true);
     Object::Create("UIMgr").Add<UIMgr_Feed>().horseModel = model;
-    AddFloatingIcons(model, "heart", {1.6f, 6.4f, 4}).rate = 0.5f;
+    AddFloatingIcons(model, "heart", {1.8f, 6.6f, 2}).rate = 0.5f;
     AddCareScreen("menus.feeding", "fitness", &Horse::conditionCalc);
 }
 
 void BuildGroomingScene() {
-    constexpr float kYaw = 250;
+    constexpr float kYaw = 232;
     BuildGroomingBackdrop(kYaw);
-    AddMenuCamera({-1.4f, 4.6f, 0}, {-2, 1, -20});
+    AddMenuCamera({-1.2f, 4.2f, 0}, {2, 1.2f, -21});
 
     auto& grooming = Object::Create("UIMgr").Add<UIMgr_Groom>();
     Object& stand = AddSpot("horseModel", {0, 0}, kYaw);
@@ -60,11 +60,12 @@ void BuildGroomingScene() {
     Cast::AddMenuRiders(*grooming.jokeyRoot);
     for (Animator* animator : stand.GetAllInChildren<Animator>(Inactive::include)) animator->SetBool("Groom", true);
 
-    ParticleSystem& shine = AddFloatingIcons(stand, "star", {-1.4f, 5.6f, -0.6f});
+    ParticleSystem& shine = AddFloatingIcons(stand, "star", {-1.6f, 6.2f, -1.8f});
     shine.rate = 3;
-    shine.area = {0, 2, 5};
-    shine.lifetime = 1.2f;
-    shine.endSize = 0.6f;
+    shine.area = {0, 1.6f, 3.4f};
+    shine.lifetime = 1.8f;
+    shine.startSize = 0.6f;
+    shine.endSize = 1.1f;
     AddCareScreen("menus.grooming", "morale", &Horse::confidenceCalc);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/graphics/model.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,7 @@
 #include "scenes/menus/camera_drift.h"
 #include "scenes/menus/menu_parts.h"
 #include "scenes/menus/menu_stage.h"
+#include "scenes/scenery/props.h"
 #include "stable/breeding/ui_mgr_breed.h"
 #include "world/look/ui_util.h"
 
@@ -19,6 +21,7 @@ namespace {
 using namespace Kit;
 
 constexpr int kAboveEveryCamera = 1000;
+constexpr float kNewbornScale = 0.86f;
 
 /// Keeps the farm's own canvases out of sight for as long as it lasts.
 class Welcome : public Component {
@@ -42,13 +45,22 @@ private:
     std::vector<Ref<Canvas>> _hidden;
 };
 
-void AddMareAndFoal(Object& lawn, const Birth& birth) {
-    AddLooseHorse(AddSpot("Mare", {-2.4f, 2.4f}, 112, &lawn), *birth.mare).Play("nuzzling");
+void Direct(Animator& animator, AnimatorController script) {
+    animator.SetController(std::make_shared<const AnimatorController>(std::move(script)));
+}
 
-    Object& foal = AddSpot("Foal", {3.3f, -1.9f}, 236, &lawn);
-    Cast::AddMenuFoal(foal).Play("newborn");
+void AddMareAndFoal(Object& lawn, const Birth& birth) {
+    CreateProp("straw_bed", &lawn).SetLocalPosition({-0.6f, 0, 0});
+    Direct(AddLooseHorse(AddSpot("Mare", {-4.6f, 1.6f}, 104, &lawn), *birth.mare),
+           {.states = {{"nuzzling", Model::Load("horse/adult").Clip("nuzzling")}}});
+
+    Object& foal = AddSpot("Foal", {4, -0.4f}, 248, &lawn).SetLocalScale(Vec3(kNewbornScale));
+    const Model& model = Model::Load("horse/foal");
+    Direct(Cast::AddMenuFoal(foal),
+           {.states = {{"rising", model.Clip("rising"), false}, {"newborn", model.Clip("newborn")}},
+            .transitions = {{.from = "rising", .to = "newborn", .exitTime = 1}}});
     UIUtil::SetupHorseDetail(&foal, birth.foal.get());
-    AddFloatingIcons(lawn, "heart", {3.4f, 6.4f, 0}).rate = 1.2f;
+    AddFloatingIcons(lawn, "heart", {3, 6, -0.5f}).rate = 1.2f;
 }
 
 void AddCamera(Object& lawn) {
@@ -57,7 +69,7 @@ void AddCamera(Object& lawn) {
     camera.priority = kAboveEveryCamera;
     camera.fieldOfView = 36;
     camera.blendSeconds = 0;
-    eye.Add<CameraDrift>(lawn.TransformPoint({4.4f, 4.3f, 0}), lawn.rotation() * Vec3(0, 0.2f, -21));
+    eye.Add<CameraDrift>(lawn.TransformPoint({3.6f, 4.8f, 0}), lawn.rotation() * Vec3(0, -0.2f, -23.5f));
 }
 
 void AddAnnouncement(Object& lawn, const Birth& birth) {

@@ -15,9 +15,9 @@ using namespace Kit;
 void AddOffer(Canvas& canvas, UIMgr_Buy& fair) {
     Image& panel = AddPanel(canvas, "panelHorse", Right(kMargin, -36, 440, 530));
     AddHorseCard(panel, fair.card);
-    const Pager pager = AddPager(panel, "PriorHorse", "", "NextHorse", BottomBand(126, 84, 26));
-    pager.prior.onClick.Add(&fair, &UIMgr_Buy::PriorHorse);
-    pager.next.onClick.Add(&fair, &UIMgr_Buy::NextHorse);
+    RectTransform& arrows = AddGroup(panel, "Arrows", BottomBand(126, 84, 26));
+    AddRoundButton(arrows, "PriorHorse", "left", Left(0, 0, 84, 84)).onClick.Add(&fair, &UIMgr_Buy::PriorHorse);
+    AddRoundButton(arrows, "NextHorse", "right", Right(0, 0, 84, 84)).onClick.Add(&fair, &UIMgr_Buy::NextHorse);
 
     Image& price = AddImage(panel, "Price", SpriteOf(Surface::well), Bottom(0, 122, 196, 96));
     fair.txtPriceCoins = AddAmount(price, "txtPriceCoins", "coin", TopLeft(18, 8, 170, 38), kHeading);

@@ -78,9 +78,9 @@ void BuildBreedingBackdrop() {
 }
 
 void BuildFeedingBackdrop(float horseYaw) {
-    BuildBackdrop(TimeOfDay::evening, [=](Landscape& land) {
+    BuildBackdrop(TimeOfDay::morning, [=](Landscape& land) {
         land.paint().Fill(Curved({{0, -24}, {-24, 0}, {-22, 60}, {10, 40}, {22, 0}, {0, -24}}), Surface::earth);
-        land.Place("feed_station", Beside({}, horseYaw, {0, 7.8f}), horseYaw + 180);
+        land.Place("feed_station", Beside({}, horseYaw, {0, 7.9f}), horseYaw + 180);
         land.Place("barn", {-16, 92}, 165);
         land.Place("hay_bales", {-15, 24}, 160);
         land.Place("round_bale", {22, 44}, 60);
@@ -95,12 +95,12 @@ void BuildFeedingBackdrop(float horseYaw) {
 void BuildGroomingBackdrop(float horseYaw) {
     BuildBackdrop(TimeOfDay::morning, [=](Landscape& land) {
         land.paint().Fill(Oval({0, 2}, {22, 18}), Surface::cobbles);
-        land.Place("hitch_rail", Beside({}, horseYaw, {0, 8.5f}), horseYaw + 180);
-        land.Place("wash_stand", {7, 19}, 188);
+        land.Place("hitch_rail", Beside({}, horseYaw, {6, 6}), horseYaw - 90);
+        land.Place("wash_stand", {14, 15}, 205);
         land.Place("bucket", {4, -3});
         land.Run("hedge", {{-60, 22}, {-14, 32}, {50, 28}});
         land.Row("rose_bush", {{-34, 20}, {-8, 26}}, 12);
-        land.Place("planter_yellow", {19, 17}, 200);
+        land.Place("planter_yellow", {-21, 12}, 200);
         land.Place("birch", {-22, 50});
         land.Place("blossom_tree", {6, 56}, 80, {.scale = 1.1f});
         land.Place("stable", {66, 100}, 200);
@@ -134,7 +134,7 @@ void BuildPondBackdrop() {
         afloat("rowing_boat", {-16, 58}, 70);
         for (Vec2 at : {Vec2(8, 44), Vec2(13, 47), Vec2(20, 43)}) afloat("duck", at, 200 + 3 * at.x);
         for (Vec2 at : {Vec2(-4, 42), Vec2(30, 56), Vec2(-30, 48)}) afloat("water_lilies", at, at.x * 9);
-        land.Place("bench", {11, 8}, 190);
+        land.Place("bench", {-13, 9}, 165);
         land.Place("willow", {-52, 108}, 0, {.scale = 1.2f});
         land.Place("willow", {70, 96}, 100);
         land.Place("cottage", {4, 136}, 170);
@@ -158,7 +158,6 @@ void BuildParadeBackdrop() {
 
 void BuildAisleBackdrop() {
     BuildBackdrop(TimeOfDay::morning, [](Landscape& land) {
-        land.sunBearing = 90;
         land.paint().Fill(Box({0, 0}, {220, 100}), Surface::cobbles);
         for (const float row : {-1.f, 1.f}) {
             for (const float x : {-52.f, 52.f}) land.Place("stable", {x, 38 * row}, row < 0 ? 0 : 180);

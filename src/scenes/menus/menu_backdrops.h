@@ -27,7 +27,7 @@ void BuildPondBackdrop();
 /// A round of sand on a mown lawn.
 void BuildParadeBackdrop();
 
-/// A cobbled aisle along x between two rows of stalls, lit so that both can be seen from its middle.
+/// A cobbled aisle along x between two rows of stalls.
 void BuildAisleBackdrop();
 /// The middles of the stalls, from left to right for one who looks toward -z.
 inline constexpr float kStallXs[] = {76, 60, 44, 28, 12, -12, -28, -44, -60, -76};

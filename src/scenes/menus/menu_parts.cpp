@@ -55,8 +55,9 @@ ParticleSystem& AddFloatingIcons(Object& parent, std::string_view icon, Vec3 at)
     icons.area = {1.5f, 0, 1.5f};
     icons.velocity = {0, 1, 0};
     icons.scatter = 0.3f;
-    icons.startSize = 0.3f;
-    icons.endSize = 1.3f;
+    icons.startSize = 0.7f;
+    icons.endSize = 1.5f;
+    icons.mostRoll = 20;
     return icons;
 }
 

@@ -17,22 +17,10 @@ using namespace Kit;
 constexpr Color kColours[] = {Color::Hex(0x33302e), Color::Hex(0x2f8447), Color::Hex(0x2f6cc0), Color::Hex(0xc23a30),
                               Color::Hex(0x8a5530)};
 
-/// Marks the chosen gender and colour, and paints the player's badge in that colour.
-class ChoiceMarks : public Component {
-public:
-    Ref<Image> man, woman, badge;
-    std::vector<Ref<Image>> ticks;
-
-    void LateUpdate() override {
-        const ProfileData& profile = ProfileData::instance();
-        const bool female = profile.egender() == EGender::female;
-        man->sprite = ButtonSprite(female ? Tone::cream : Tone::gold);
-        woman->sprite = ButtonSprite(female ? Tone::gold : Tone::cream);
-        const int colour = profile.color > 0 && profile.color < std::ssize(kColours) ? profile.color : 0;
-        badge->color = kColours[colour];
-        for (int i = 0; i < std::ssize(ticks); ++i) SetActive(ticks[i], i == colour);
-    }
-};
+int ChosenColour() {
+    const int colour = ProfileData::instance().color;
+    return colour > 0 && colour < std::ssize(kColours) ? colour : 0;
+}
 
 void AddTotals(Image& panel, UIMgr_Profile& office) {
     const Place first = TopLeft(24, 96, 412, 54);
@@ -41,29 +29,36 @@ void AddTotals(Image& panel, UIMgr_Profile& office) {
     office.txtWins = AddTotal(panel, "txtWins", "menus.wins", "cup_gold", first.Below(2, 6));
 }
 
-void AddChoices(Image& panel, UIMgr_Profile& office) {
-    auto& marks = panel.object().Add<ChoiceMarks>();
-    marks.badge = AddImage(panel, "Badge", SpriteOf(Surface::disc), TopLeft(24, 18, 66, 66));
-    AddIcon(marks.badge, "Icon", "horse_mark", Fill(13));
+void AddNamePlate(Image& panel) {
+    Image& badge = AddImage(panel, "Badge", SpriteOf(Surface::disc), TopLeft(24, 18, 66, 66));
+    AddIcon(badge, "Icon", "horse_mark", Fill(13));
+    EachFrame(badge, [&badge] { badge.color = kColours[ChosenColour()]; });
     AddLabel(panel, "txtName", "", TopLeft(102, 24, 334, 54), kTitle.Left()).text =
         Text::Escape(ProfileData::instance().displayName);
+}
 
-    AddLabel(panel, "txtRider", "menus.rider", TopLeft(28, 286, 150, 64), kStrong.Left());
-    const auto gender = [&](int number, std::string_view icon) {
-        Button& button = AddIconButton(panel, fmt::format("SetJokeyGender_{}", number), icon,
-                                       TopRight(24, 286, 142, 64).Beside(number - 2, 8));
-        button.onClick.Add(&office, [&office, number] { office.SetJokeyGender(number); });
-        return button.object().Get<Image>();
-    };
-    marks.man = gender(int(EGender::male), "male");
-    marks.woman = gender(int(EGender::female), "female");
+void AddGenders(Image& panel, UIMgr_Profile& office) {
+    AddLabel(panel, "txtRider", "menus.rider", TopLeft(28, 286, 110, 64), kStrong.Left());
+    for (const bool female : {false, true}) {
+        const int gender = int(female ? EGender::female : EGender::male);
+        Button& button = AddIconButton(panel, fmt::format("SetJokeyGender_{}", gender), female ? "female" : "male",
+                                       TopLeft(144, 286, 142, 64).Beside(female, 8));
+        button.onClick.Add(&office, [&office, gender] { office.SetJokeyGender(gender); });
+        EachFrame(button, [&face = *button.object().Get<Image>(), female] {
+            const bool chosen = female == (ProfileData::instance().egender() == EGender::female);
+            face.sprite = ButtonSprite(chosen ? Tone::gold : Tone::cream);
+        });
+    }
+}
 
-    AddLabel(panel, "txtColour", "menus.colour", TopLeft(28, 362, 112, 56), kStrong.Left());
+void AddColours(Image& panel, UIMgr_Profile& office) {
+    AddLabel(panel, "txtColour", "menus.colour", TopLeft(28, 362, 110, 56), kStrong.Left());
     for (int i = 0; i < std::ssize(kColours); ++i) {
         Image& swatch = AddImage(panel, fmt::format("SetJokeyColor_{}", i), SpriteOf(Surface::disc),
                                  TopLeft(144, 362, 56, 56).Beside(i, 3), kColours[i]);
         swatch.object().Add<Button>().onClick.Add(&office, [&office, i] { office.SetJokeyColor(i); });
-        marks.ticks.push_back(AddIcon(swatch, "Tick", "check", Fill(14)));
+        Image& tick = AddIcon(swatch, "Tick", "check", Fill(14));
+        EachFrame(swatch, [&tick, i] { tick.SetEnabled(i == ChosenColour()); });
     }
 }
 
@@ -97,8 +92,10 @@ void BuildOfficeScene() {
     office.txtGems = wallet.gems;
 
     Image& panel = AddPanel(screen.canvas, "panelOffice", Right(kMargin, -44, 460, 560));
+    AddNamePlate(panel);
     AddTotals(panel, office);
-    AddChoices(panel, office);
+    AddGenders(panel, office);
+    AddColours(panel, office);
     AddMainMenuEntry(panel, office);
 }
 

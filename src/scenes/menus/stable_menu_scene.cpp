@@ -14,10 +14,10 @@ using namespace Kit;
 void AddResidents() {
     const std::vector<HorsePtr> horses = HorsesOnShow(3);
     AddLooseHorse(AddSpot("Horse", {-3, -3}, 118), *horses[0]);
-    AddLooseHorse(AddSpot("Horse", {-11.2f, 13}, 172), *horses[1]);
+    AddLooseHorse(AddSpot("Horse", {-12.6f, 11}, 176), *horses[1]);
     AddLooseHorse(AddSpot("Horse", {0, 13.4f}, 160), *horses[2]).SetBool("idleAlt", true);
 
-    Object& dog = AddSpot("Dog", {-9, -4.5f}, 120);
+    Object& dog = AddSpot("Dog", {-7.6f, -5}, 120);
     Cast::BuildDog(dog, "retriever");
     dog.Get<Animator>()->Play("dwn");
 }

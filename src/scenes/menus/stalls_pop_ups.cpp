@@ -17,21 +17,14 @@ Place TilePlace(int row) {
 }
 
 /// Puts a price tag on a slot whose item the horse does not own, and a tick on one that it wears.
-class SlotMark : public Component {
-public:
-    explicit SlotMark(const TackSlot& slot) : _slot(slot) {}
-
-    void LateUpdate() override {
-        const Sprite& face = _slot.btn->object().Get<Image>()->sprite;
-        Image& mark = *object().Get<Image>();
-        mark.SetEnabled(face != _slot.owned);
-        mark.sprite = face == _slot.worn ? _tick : _tag;
-    }
-
-private:
-    TackSlot _slot;
-    Sprite _tick = Icon("done"), _tag = Icon("tag");
-};
+void AddMark(const TackSlot& slot) {
+    Image& mark = AddIcon(slot.btn, "Mark", "tag", BottomRight(-2, -2, 34, 34));
+    EachFrame(mark, [&mark, slot, tag = Icon("tag"), tick = Icon("done")] {
+        const Sprite& face = slot.btn->object().Get<Image>()->sprite;
+        mark.SetEnabled(face != slot.owned);
+        mark.sprite = face == slot.worn ? tick : tag;
+    });
+}
 
 void AddSlot(Image& drawer, int index, TackSlot& slot, Navigation& navigation) {
     slot.owned = SpriteOf(Surface::card);
@@ -41,7 +34,7 @@ void AddSlot(Image& drawer, int index, TackSlot& slot, Navigation& navigation) {
     slot.btn = AddCard(drawer, fmt::format("GoPopSaleOut_{}", slot.itemId),
                        Left(kPadding, 0, kSlot, kSlot).Beside(index, kSlotGap));
     AddImage(slot.btn, "Picture", slot.shop, Fill(6));
-    AddIcon(slot.btn, "Mark", "tag", BottomRight(-2, -2, 34, 34)).object().Add<SlotMark>(slot);
+    AddMark(slot);
     slot.btn->onClick.Add(&navigation, &Navigation::GoPopFoodIn);
     slot.btn->onClick.Add(&navigation, [&navigation, id = slot.itemId] { navigation.GoPopSaleOut(id); });
 }
@@ -76,7 +69,7 @@ Image& AddBottomPopUp(Canvas& canvas, const char* name, Ref<RectTransform>& pop,
 }
 
 void AddShop(Canvas& canvas, UIMgr_Items& items, Navigation& navigation) {
-    Image& panel = AddBottomPopUp(canvas, "PopSale", navigation.PopSale, {760, 200});
+    Image& panel = AddBottomPopUp(canvas, "PopSale", navigation.PopSale, {784, 200});
     Image& well = AddImage(panel, "Well", SpriteOf(Surface::well), Left(20, 0, 160, 160));
     items.itemShop_btn = AddImage(well, "itemShop_btn", items.saddle1.shop, Fill(8));
     items.itemTitle_txt = AddLabel(panel, "itemTitle_txt", "", TopLeft(202, 22, 480, 48), kTitle.Left());
@@ -129,21 +122,23 @@ void AddTackRoom(Canvas& canvas, UIMgr_Items& items, Navigation& navigation) {
 }
 
 void AddRations(Canvas& canvas, UIMgr_Items& items, Navigation& navigation) {
-    Image& panel = AddBottomPopUp(canvas, "PopFood", navigation.PopFood, {784, 238});
+    Image& panel = AddBottomPopUp(canvas, "PopFood", navigation.PopFood, {784, 262});
+    AddLabel(panel, "txtTitle", "menus.ration", TopBand(10, 40, 60), kStrong);
     const std::pair<Ref<Object>&, const char*> rations[] = {
         {items.foodPanel1, "hay"}, {items.foodPanel2, "oats"}, {items.foodPanel3, "apple"}};
     for (int type = 1; const auto& [foodPanel, icon] : rations) {
-        Button& card = AddCard(panel, fmt::format("FeedHorse_{}", type), Left(16, 0, 230, 206).Beside(type - 1, 6));
+        Button& card =
+            AddCard(panel, fmt::format("FeedHorse_{}", type), BottomLeft(16, 14, 246, 196).Beside(type - 1, 6));
         card.onClick.Add(&items, [&items, type] { items.FeedHorse(type); });
         ++type;
         foodPanel = card.object();
-        AddIcon(card, "Icon", icon, Top(0, 8, 80, 80));
-        AddLabel(card, "TX_Name", "", TopBand(88, 34, 8), kStrong);
-        AddLabel(card, "TX_Description", "", TopBand(120, 30, 8), kSmall.In(kGreen));
-        AddIcon(card, "Coin", "coin", BottomLeft(30, 14, 36, 36));
-        AddLabel(card, "TX_priceCoins", "", BottomLeft(72, 14, 56, 36), kStrong.Left());
-        AddIcon(card, "Gem", "gem", BottomLeft(134, 14, 36, 36));
-        AddLabel(card, "TX_priceGems", "", BottomLeft(176, 14, 44, 36), kStrong.Left());
+        AddIcon(card, "Icon", icon, Top(0, 8, 72, 72));
+        AddLabel(card, "TX_Name", "", TopBand(80, 34, 8), kStrong);
+        AddLabel(card, "TX_Description", "", TopBand(112, 30, 8), kSmall.In(kGreen));
+        AddIcon(card, "Coin", "coin", BottomLeft(40, 14, 36, 36));
+        AddLabel(card, "TX_priceCoins", "", BottomLeft(82, 14, 56, 36), kStrong.Left());
+        AddIcon(card, "Gem", "gem", BottomLeft(144, 14, 36, 36));
+        AddLabel(card, "TX_priceGems", "", BottomLeft(186, 14, 44, 36), kStrong.Left());
     }
     AddCloseButton(panel, "GoPopFoodIn").onClick.Add(&navigation, &Navigation::GoPopFoodIn);
 }

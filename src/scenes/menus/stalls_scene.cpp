@@ -29,6 +29,8 @@ void AddStalls(UIMgr_Horses& row) {
     row.m_camerera = Object::Create("m_camerera").SetPosition({kStallXs[0], 6, 0}).SetRotation(Euler(0, 180, 0));
     Camera& camera = Camera::CreateMain();
     camera.fieldOfView = 40;
+    // The sun stays over its shoulder, or one of the two rows would stand in its own roof's shade.
+    EachFrame(camera, [&camera] { camera.daylight.sunBearing = camera.object().forward().z > 0 ? 150 : 25; });
     camera.object().SetParent(row.m_camerera, false);
     camera.object().SetLocalPosition({3.2f, 0, 0}).SetLocalRotation(Euler(3.5f, 0, 0));
 }
@@ -83,9 +85,9 @@ void AddHorsePanel(Canvas& canvas, UIMgr_Horses& row, UIMgr_Items& items, UINav_
 }
 
 void AddPaging(Canvas& canvas, UIMgr_Horses& row, UIMgr_Items& items) {
-    const Pager pager = AddPager(canvas, "PriorHorse", "", "NextHorse", Bottom(-160, kMargin, 580, 84));
-    pager.prior.onClick.Add(&row, &UIMgr_Horses::PriorHorse);
-    pager.next.onClick.Add(&row, &UIMgr_Horses::NextHorse);
+    RectTransform& arrows = AddGroup(canvas, "Arrows", Bottom(-160, kMargin, 580, 84));
+    AddRoundButton(arrows, "PriorHorse", "left", Left(0, 0, 84, 84)).onClick.Add(&row, &UIMgr_Horses::PriorHorse);
+    AddRoundButton(arrows, "NextHorse", "right", Right(0, 0, 84, 84)).onClick.Add(&row, &UIMgr_Horses::NextHorse);
 
     Image& growth = AddPanel(canvas, "bgCalfProgress", Bottom(-160, kMargin, 388, 84));
     items.bgCalfProgress = growth;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stable/menus/horse_ring.h"
+#include "player_data/horse/horse_ring.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "stable/menus/horse_ring.h"
+#include "player_data/horse/horse_ring.h"
 
 /// The small screens that only show a horse.
 namespace Kestrune {

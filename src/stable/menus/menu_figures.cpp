@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "player_data/messages/msg_manager.h"
+#include "player_data/profile/horse_trade.h"
 #include "player_data/profile/profile_data.h"
 #include "world/look/world_custom_char.h"
 #include "world_ui/helpers/wui_util.h"
@@ -10,10 +11,6 @@ namespace Kestrune {
 
 void ShowMenuMsg(const std::string& text) {
     if (MsgManager::instance) MsgManager::instance->ShowMsg(text);
-}
-
-std::string PriceText(int amount) {
-    return "$ " + std::to_string(amount);
 }
 
 void ShowWallet(Text* coins, Text* gems) {

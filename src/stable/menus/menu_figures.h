@@ -16,8 +16,6 @@ inline constexpr Message kNoHorse{"You don't have a horse. You can buy one from 
 /// In the menus' own message box.
 void ShowMenuMsg(const std::string& text);
 
-/// "$ 500"
-std::string PriceText(int amount);
 /// The player's coins and gems.
 void ShowWallet(Text* coins, Text* gems);
 

@@ -1,7 +1,6 @@
 #include "stable/menus/ui_mgr_buy.h"
 
 #include "engine/scene/scene.h"
-#include "player_data/horse/default_horses.h"
 #include "player_data/profile/horse_trade.h"
 #include "player_data/profile/profile_data.h"
 #include "stable/menus/clicks.h"
@@ -24,8 +23,7 @@ void UIMgr_Buy::OnDisable() {
 
 void UIMgr_Buy::Start() {
     card.Measure();
-    const DefaultHorses& catalogue = DefaultHorses::instance();
-    _horses = HorseRing({NotOwned(catalogue.horsesG2), NotOwned(catalogue.horsesG1)});
+    _horses = HorsesForSale();
     SetCurrentHorse();
 }
 

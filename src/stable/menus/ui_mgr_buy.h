@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
+#include "player_data/horse/horse_ring.h"
 #include "stable/menus/horse_card.h"
-#include "stable/menus/horse_ring.h"
 
 namespace Kestrune {
 

@@ -10,7 +10,7 @@ class Horse;
 class Image;
 class Text;
 
-/// What the buy panel and the stables panel both show of a horse. Every widget is optional.
+/// What every panel that tells of one horse shows. Every widget is optional.
 class HorseSheet {
 public:
     Ref<Text> txtRace;

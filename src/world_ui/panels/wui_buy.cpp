@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "competitions/jumping/match_manager.h"
 #include "player_data/backup/world_game_backup.h"
-#include "player_data/horse/default_horses.h"
 #include "player_data/messages/shortfall.h"
+#include "player_data/profile/horse_trade.h"
 #include "player_data/sound/fsounds.h"
 #include "player_data/sound/world_sound_manager.h"
 #include "world/manager/world_manager.h"
@@ -15,15 +14,6 @@
 #include "world_ui/messages/ui_msg_manager.h"
 
 namespace Kestrune {
-namespace {
-
-constexpr int kTooFewCoins = -1, kTooFewGems = -2, kStableFull = -7;
-
-std::string Dollars(int amount) {
-    return fmt::format("$ {}", amount);
-}
-
-}  // namespace
 
 void WUI_Buy::OnEnable() {
     auto& cloud = KestFab::PFabCloudScriptMgr::instance();
@@ -48,21 +38,13 @@ void WUI_Buy::OnOptionSelected(const UICanvasOption& aCavnasOption) {
 
 void WUI_Buy::MyStart() {
     if (!std::exchange(_started, true)) MeasureBars();
-    _group = 1;
-    ChangeGroup();
+    _horses = HorsesForSale();
     SetCurrentHorse();
-}
-
-void WUI_Buy::ChangeGroup() {
-    const DefaultHorses& catalogue = DefaultHorses::instance();
-    _group = _group == 1 ? 2 : 1;
-    _horses = MatchManager::GetHorseList(_group == 2 ? catalogue.horsesG2 : catalogue.horsesG1);
-    _idx = 0;
 }
 
 void WUI_Buy::SetCurrentHorse() {
     using WUI_Util::SetText;
-    _currentHorse = _idx >= 0 && _idx < std::ssize(_horses) ? _horses[_idx] : nullptr;
+    _currentHorse = _horses.current();
     if (!_currentHorse) return;
     const Horse& horse = *_currentHorse;
     WUI_Util::SetupHorseDetail(horseModel, _currentHorse.get());
@@ -73,26 +55,23 @@ void WUI_Buy::SetCurrentHorse() {
     SetText(textFocus, std::to_string(horse.mindfulness));
     SetText(textPower, std::to_string(horse.impulse));
     SetText(textGenetics, std::to_string(horse.genetics));
-    SetText(txtPriceCoins, Dollars(horse.coinsPrice));
-    SetText(txtPriceGems, Dollars(horse.gemsPrice));
-    SetText(txtCoins, Dollars(ProfileData::instance().coins));
+    SetText(txtPriceCoins, PriceText(horse.coinsPrice));
+    SetText(txtPriceGems, PriceText(horse.gemsPrice));
+    SetText(txtCoins, PriceText(ProfileData::instance().coins));
     SetText(txtGems, std::to_string(ProfileData::instance().gems));
 }
 
 void WUI_Buy::NextHorse() {
     if (_waittingServer) return;
     PlayWorldSound(ESoundClipType::buttonSelection);
-    if (++_idx >= std::ssize(_horses)) ChangeGroup();
+    _horses.Next();
     SetCurrentHorse();
 }
 
 void WUI_Buy::PriorHorse() {
     if (_waittingServer) return;
     PlayWorldSound(ESoundClipType::buttonSelection);
-    if (--_idx < 0) {
-        ChangeGroup();
-        _idx = int(_horses.size()) - 1;
-    }
+    _horses.Prior();
     SetCurrentHorse();
 }
 
@@ -126,9 +105,7 @@ void WUI_Buy::OnBuyHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult)
     _waittingServer = false;
     const Answer answer = aResult.answer();
     if (answer.accepted() && _currentHorse) ApplyPurchase();
-    if (answer.ret() == kTooFewCoins) WorldUtil::Tell(MessageTable::MSG_NEEDMORECOINS());
-    if (answer.ret() == kTooFewGems) WorldUtil::Tell(MessageTable::MSG_NEEDMOREGENS());
-    if (answer.ret() == kStableFull) WorldUtil::Tell(MessageTable::MSG_MAXHORSES());
+    if (const Message* refusal = PurchaseRefusal(answer.ret())) WorldUtil::Tell((*refusal)());
 }
 
 void WUI_Buy::OnBuyHorseError(const KestFab::PlayFabError& aError) {
@@ -137,14 +114,8 @@ void WUI_Buy::OnBuyHorseError(const KestFab::PlayFabError& aError) {
 }
 
 void WUI_Buy::ApplyPurchase() {
-    ProfileData& profile = ProfileData::instance();
-    _currentHorse->needUpdate = false;
-    profile.coins -= _currentHorse->coinsPrice;
-    profile.gems -= _currentHorse->gemsPrice;
-    profile.AddHorse(_currentHorse);
-    _currentHorse->SetupAteAndGrooDates(profile.estimatedServerTime());
-    profile.SaveLocal(true);
-    WorldGameBackup::CheckBackup(profile, true);
+    TakeBoughtHorse(_currentHorse);
+    WorldGameBackup::CheckBackup(ProfileData::instance(), true);
     WorldManager::onPlayerInfoChange.Raise();
     BackToMenu();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/object.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
-#include "player_data/horse/horse.h"
+#include "player_data/horse/horse_ring.h"
 #include "world_ui/panels/horse_sheet.h"
 
 namespace Kestrune {
@@ -30,16 +28,13 @@ public:
 private:
     void OnOptionSelected(const UICanvasOption& aCavnasOption);
     void MyStart();
-    void ChangeGroup();
     void SetCurrentHorse();
     void onConfirmationDone(bool aConfirm);
     void OnBuyHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
     void OnBuyHorseError(const KestFab::PlayFabError& aError);
     void ApplyPurchase();
 
-    int _group = 1;
-    std::vector<HorsePtr> _horses;  ///< Those of the group that are for sale.
-    int _idx = 0;
+    HorseRing _horses;
     HorsePtr _currentHorse;
     bool _waittingServer = false;  ///< The question is open.
     bool _started = false;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/widgets.h"
+#include "player_data/profile/horse_trade.h"
 #include "player_data/profile/profile_data.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
@@ -70,19 +71,12 @@ void WUI_Stables::onConfirmationDone(bool aConfirm) {
 }
 
 void WUI_Stables::OnSellHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult) {
-    constexpr int kLastHorse = -1;
     const Answer answer = aResult.answer();
     const HorsePtr sold = std::exchange(_HorseToSell, nullptr);
-    if (answer.ret() == kLastHorse) return WorldUtil::Tell(MessageTable::MSG_HORSESMIN());
-    if (answer.Has("ret") && !answer.accepted()) return WorldUtil::Tell(MessageTable::MSG_GENERICERROR());
+    if (answer.Has("ret") && !answer.accepted()) return WorldUtil::Tell(SaleRefusal(answer.ret())());
     if (!answer.accepted() || !sold) return;
 
-    ProfileData& profile = ProfileData::instance();
-    profile.RemoveHorse(sold);
-    profile.currentHorseIdx = 0;
-    profile.coins += sold->coinsPrice / 2;
-    profile.gems += sold->gemsPrice / 2;
-    profile.SaveLocal(true);
+    ReleaseSoldHorse(sold);
     WorldManager::onPlayerInfoChange.Raise();
     MyStart();
 }

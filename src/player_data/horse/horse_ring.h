@@ -36,5 +36,7 @@ private:
 
 /// Those of `catalogue` that the player does not own, in their order.
 HorseRing::List NotOwned(const HorseRing::List& catalogue);
+/// The catalogue's horses that the player does not own, the cheaper group first.
+HorseRing HorsesForSale();
 
 }  // namespace Kestrune

@@ -1,5 +1,6 @@
-#include "stable/menus/horse_ring.h"
+#include "player_data/horse/horse_ring.h"
 
+#include "player_data/horse/default_horses.h"
 #include "player_data/profile/profile_data.h"
 
 namespace Kestrune {
@@ -39,6 +40,11 @@ HorseRing::List NotOwned(const HorseRing::List& catalogue) {
     HorseRing::List horses = catalogue;
     std::erase_if(horses, [](const HorsePtr& horse) { return ProfileData::instance().GetHorse(horse->id) != nullptr; });
     return horses;
+}
+
+HorseRing HorsesForSale() {
+    const DefaultHorses& catalogue = DefaultHorses::instance();
+    return HorseRing({NotOwned(catalogue.horsesG2), NotOwned(catalogue.horsesG1)});
 }
 
 }  // namespace Kestrune
