@@ -33,17 +33,30 @@ using namespace Kit;
 constexpr float kTrotRadius = 24;  ///< On a circle of this size the gaits keep pace with the ground as they are made.
 
 ParticleSystem& AddSpray(Object& model) {
-    auto& spray = model.AddChild("Spray").SetLocalPosition({0, 2.3f, 1.5f}).Add<ParticleSystem>();
-    spray.rate = 70;
+    auto& spray = model.AddChild("Spray").SetLocalPosition({0, 2.8f, 1.5f}).Add<ParticleSystem>();
+    spray.rate = 130;
     spray.lifetime = 0.55f;
-    spray.area = {2.6f, 0.2f, 6};
+    spray.area = {3.4f, 0.2f, 7};
     spray.velocity = {0, 5.5f, 1};
     spray.scatter = 2.5f;
     spray.gravity = 18;
-    spray.startSize = 0.6f;
-    spray.endSize = 1.5f;
+    spray.startSize = 0.35f;
+    spray.endSize = 0.9f;
     spray.color = Color::Hex(0xeefaff, 0.75f);
     return spray;
+}
+
+ParticleSystem& AddWake(Object& model) {
+    auto& foam = model.AddChild("Wake").SetLocalPosition({0, 2.9f, 0.5f}).Add<ParticleSystem>();
+    foam.rate = 40;
+    foam.lifetime = 1.8f;
+    foam.area = {3, 0, 7};
+    foam.velocity = {};
+    foam.scatter = 0.15f;
+    foam.startSize = 1;
+    foam.endSize = 2.6f;
+    foam.color = Color::Hex(0xeefaff, 0.4f);
+    return foam;
 }
 
 /// The horse starts on the near side of its circle, showing its flank.
@@ -69,7 +82,9 @@ HorseInteractive& AddWorkingHorse(Object& root, EFacilityID id, float radius) {
 
     if (id == EFacilityID::pool) {
         horse.fx1 = AddSpray(model);
-        horse.speedFX1 = 6;
+        horse.fx2 = AddWake(model);
+        horse.speedFX1 = 8;
+        horse.speedFX2 = 2;
         return horse;
     }
     horse.fx1 = AddHoofDust(model);

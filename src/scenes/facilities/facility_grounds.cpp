@@ -43,11 +43,11 @@ void LaySchoolingArena(const Plot& plot, float radius) {
     for (float x : {-42.f, -38.f, -34.f}) plot.Place("pole_yellow", {x, 24}, 90, 1, 0.3f);
     plot.Place("barrels", {42, 35}, 200);
     plot.Place("hay_bales", {6, 52}, 170);
-    plot.Place("field_shelter", {-30, 66}, 165);
+    plot.Place("office", {-44, 92}, 160);
     plot.Place("bench", {30, 50}, 180);
     plot.Place("barn", {62, 124}, 200);
     plot.Place("blossom_tree", {14, 76}, 30, 1.1f);
-    plot.Place("oak", {-74, 70}, 0, 1.3f);
+    plot.Place("oak", {-92, 76}, 0, 1.3f);
     plot.Row("lupins", {{-48, 48}, {48, 48}}, 19);
 }
 
@@ -73,14 +73,14 @@ void LayGrandArena(const Plot& plot, float radius) {
 }
 
 void AddPoolWater(Object& parent, Vec2 centre) {
-    constexpr float kRadius = 24.2f, kLevel = 2.2f;
+    constexpr float kRadius = 24.2f, kLevel = 2.7f;
     MeshBuilder mesh;
     const int middle = mesh.Add({});
     for (Vec2 point : Oval({}, Vec2(kRadius))) {
         const int rim = mesh.Add({.position = {point.x, 0, point.y}});
         if (rim > middle + 1) mesh.Triangle(middle, rim - 1, rim);
     }
-    const Material water{.color = Color::Hex(0x2fb0d8, 0.72f), .shading = Shading::water, .alpha = Alpha::blend};
+    const Material water{.color = Color::Hex(0x22a4c8, 0.88f), .shading = Shading::water, .alpha = Alpha::blend};
     parent.AddChild("Water").SetPosition({centre.x, kLevel, centre.y}).Add<Renderer>(mesh.Finish(), water);
 }
 
@@ -119,8 +119,8 @@ void LayMill(const Plot& plot, float radius) {
 FacilitySite FacilitySite::Of(EFacilityID id) {
     switch (id) {
         case EFacilityID::arena2: return {{120, 0}, 24, {0, 13, -54}};
-        case EFacilityID::pool: return {{-120, 0}, 17, {0, 18, -46}};
-        case EFacilityID::mill: return {{-330, 0}, 18, {0, 13, -56}};
+        case EFacilityID::pool: return {{-120, 0}, 17, {0, 14.5f, -47}};
+        case EFacilityID::mill: return {{-330, 0}, 18, {0, 13, -52}};
         default: return {{360, 0}, 24, {0, 13, -54}};
     }
 }

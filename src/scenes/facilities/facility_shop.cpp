@@ -65,7 +65,7 @@ void AddFacilityBonus(Parent parent, const WorldFacility& facility, Place place)
     for (const auto& [icon, points] : {std::pair{"power", facility.powerImprove},
                                        {"stamina", facility.staminaImprove},
                                        {"focus", facility.focusImprove}}) {
-        if (points != 0) AddAmount(row, icon, icon, Sized(80, 32), kStrong.In(kGreen)).text = fmt::format("{:+}", points);
+        if (points != 0) AddAmount(row, icon, icon, Sized(76, 30), kStrong.In(kGreen)).text = fmt::format("{:+}", points);
     }
 }
 

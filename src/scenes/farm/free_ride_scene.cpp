@@ -10,11 +10,11 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/collider.h"
-#include "player_data/horse/default_horses.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/cast/rider_templates.h"
 #include "scenes/farm/farm_landscape.h"
 #include "scenes/farm/farm_scene.h"
+#include "scenes/menus/menu_parts.h"
 #include "scenes/menus/menu_stage.h"
 #include "scenes/riding/push_controls.h"
 #include "scenes/riding/riding_controls.h"
@@ -22,12 +22,13 @@
 #include "world/controls/joystick.h"
 #include "world/motion/hoof_effects.h"
 #include "world/motion/slope.h"
-#include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {
 namespace {
 
 using namespace Kit;
+
+constexpr Vec2 kStart{0, -215};  ///< On the south lane, looking up it to the yard.
 
 /// What the ride leaves to its scene: the space bar, the dust, and the model's lean to the slope and into a turn.
 class RideDetails : public Component {
@@ -60,7 +61,7 @@ private:
     float _pitch = 0, _yaw = 0;
 };
 
-HorseFarmGamePlay& AddRiddenHorse(const Spot& start) {
+HorseFarmGamePlay& AddPlayersHorse(const Spot& start) {
     Object& horse = Object::Create("Horse").SetPosition(start.position).SetRotation(start.rotation());
     AddHorseBody(horse);
     auto& ride = horse.Add<HorseFarmGamePlay>();
@@ -83,13 +84,12 @@ HorseFarmGamePlay& AddRiddenHorse(const Spot& start) {
 }
 
 void AddGrazingHorses(const FarmLayout& layout) {
-    constexpr int kHerd = 4, kCoatsApart = 7;
-    const std::vector<HorsePtr>& catalogue = DefaultHorses::instance().horsesG1;
-    for (int index = 0; index < kHerd && index < int(layout.standingSpots.size()); ++index) {
-        const Spot& spot = layout.standingSpots[index];
+    constexpr int kHerd = 5;
+    for (std::size_t index = 0; const HorsePtr& record : HorsesOnShow(kHerd)) {
+        if (record == MatchManager::instance().horsePlayerSelected || index == layout.standingSpots.size()) continue;
+        const Spot& spot = layout.standingSpots[index++];
         Object& horse = Object::Create("Grazer").SetPosition(spot.position).SetRotation(spot.rotation());
-        Cast::AddWorldHorse(horse, Cast::HorseUse::farm).SetBool("idleAlt", index % 2 == 0);
-        WUI_Util::SetupHorseDetail(&horse, catalogue[index * kCoatsApart].get());
+        AddLooseHorse(horse, *record).SetBool("idleAlt", index % 2 == 1);
         auto& body = horse.Add<BoxCollider>();
         body.center = {0, 4, 1};
         body.size = {3, 8, 10};
@@ -110,7 +110,9 @@ void AddControls(HorseFarmGamePlay& ride) {
     AddIcon(plate, "Icon", "gallop", Left(12, 0, 64, 64));
     AddLabel(plate, "txtName", "", TopRight(18, 8, 236, 38), kStrong.In(kWhite).Left()).text =
         Text::Escape(MatchManager::instance().horsePlayerSelected->name);
-    Image& bar = AddBar(plate, "imgPace", BottomRight(18, 14, 236, 18), kGold);
+    const Place track = BottomRight(18, 14, 236, 18);
+    AddImage(plate, "Track", SpriteOf(Kit::Surface::bar), track, kCream.WithAlpha(0.45f));
+    Image& bar = AddBar(plate, "imgPace", track, kGold);
     EachFrame(plate, [&] { bar.fillAmount = std::abs(ride.push()) / ride.pushMaximo; });
 }
 
@@ -123,8 +125,7 @@ void BuildFreeRideScene() {
     AddFarmMusic();
 
     const FarmLayout& layout = FarmLayout::Get();
-    const std::vector<Vec3>& lane = layout.ridingRoutes.front();
-    HorseFarmGamePlay& ride = AddRiddenHorse({lane[0], YawOf(OnMap(lane[1] - lane[0]))});
+    HorseFarmGamePlay& ride = AddPlayersHorse({layout.terrain.At(kStart), 0});
     VirtualCamera& camera = AddHorseCamera(Object::Create("Cameras"));
     camera.follow = camera.lookAt = ride.object();
     AddGrazingHorses(layout);

@@ -6,9 +6,8 @@
 #include "engine/graphics/virtual_camera.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/farm/farm_hud.h"
-#include "scenes/menus/menu_stage.h"
+#include "scenes/menus/menu_parts.h"
 #include "scenes/scenery/backdrop.h"
-#include "stable/navigation/ui_nav_select_horse.h"
 #include "stable/workouts/ui_workout.h"
 #include "world/manager/world_manager.h"
 #include "world_ui/helpers/wui_util.h"
@@ -77,7 +76,7 @@ void AddPaddock(UI_Workout& screen) {
 }
 
 Object& AddTab(UI_Workout& screen, Parent bar, UIWO_Panel panel, std::string_view key, std::string_view icon) {
-    Button& tab = AddButton(bar, fmt::format("setPanel_{}", int(panel)), key, Sized(230, 72), Tone::cream, icon);
+    Button& tab = AddButton(bar, fmt::format("setPanel_{}", int(panel)), key, Sized(214, 72), Tone::cream, icon);
     AddImage(tab, "Image", ButtonSprite(Tone::gold), Fill(), screen.tabColorNormal).object().SetSiblingIndex(0);
     tab.onClick.Add(&screen, [&screen, panel] { screen.setPanel(int(panel)); });
     return tab.object();
@@ -86,7 +85,7 @@ Object& AddTab(UI_Workout& screen, Parent bar, UIWO_Panel panel, std::string_vie
 void AddTabs(UI_Workout& screen, Parent canvas) {
     screen.tabColorNormal = kClear;
     screen.tabColorSelected = kWhite;
-    RectTransform& bar = AddRow(canvas, "Tabs", Top(-110, 18, 720, 72), 10);
+    RectTransform& bar = AddRow(canvas, "Tabs", Top(-82, 18, 680, 72), 10);
     screen.tabSchedule = AddTab(screen, bar, UIWO_Panel::workoutSetup, "workouts.plan", "calendar");
     screen.tabFacilities = AddTab(screen, bar, UIWO_Panel::facility, "workouts.build", "hammer");
     screen.tabCoachs = AddTab(screen, bar, UIWO_Panel::coach, "workouts.coaches", "whistle");
@@ -145,10 +144,8 @@ void BuildWorkoutScene() {
     screen.maxValue = 400;
     AddPaddock(screen);
 
-    auto& navigation = canvas.object().Add<UINav_SelectHorse>();
-    AddExitAnimation(canvas, navigation);
-    AddRoundButton(canvas, "GoMenu", "back", TopLeft(kMargin, 12, 84, 84))
-        .onClick.Add(&navigation, &UINav_SelectHorse::GoMenu);
+    AddFarmButton(canvas, BesideCorner().Beside(-1));
+    AddMainMenuButton(canvas);
     AddTabs(screen, canvas);
     AddPlayerCounters(canvas);
     KestFab::PFabCloudScriptMgr::instance().OnRaceDoneReturn.Add(

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/widgets.h"
 #include "player_data/profile/profile_data.h"
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {
@@ -48,7 +48,7 @@ void UI_Workout::Update() {
 }
 
 void UI_Workout::Browse(int step) {
-    FSounds::instance().PlaySound(ESoundType::click);
+    Click();
     const int count = int(_horses.size());
     if (count == 0) return;
     _idx = (_idx + step + count) % count;

@@ -6,7 +6,7 @@
 
 #include "engine/ui/widgets.h"
 #include "player_data/kest_util.h"
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "stable/workouts/ui_workout.h"
 #include "stable/workouts/workout_schedule.h"
 #include "world_ui/helpers/wui_util.h"
@@ -105,7 +105,7 @@ void UI_Workout::startWorkout() {
 
     setup().workoutTime.startWork();
     setup().saveHorseSetup();
-    FSounds::instance().PlaySound(ESoundType::click2);
+    Click2();
 }
 
 }  // namespace Kestrune

@@ -5,7 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "player_data/messages/msg_manager.h"
 #include "player_data/profile/profile_data.h"
-#include "player_data/sound/fsounds.h"
+#include "stable/menus/clicks.h"
 #include "stable/workouts/ui_workout.h"
 #include "stable/workouts/workout_util.h"
 #include "world_ui/helpers/button_binding.h"
@@ -142,7 +142,7 @@ void UI_Workout::ConfirmCoach() {
 }
 
 void UI_Workout::CancelCoach() {
-    FSounds::instance().PlaySound(ESoundType::click2);
+    Click2();
     _selectedCoach = 0;
     if (_selectedPanel == UIWO_Panel::coach) setPanel(int(UIWO_Panel::coach));
 }

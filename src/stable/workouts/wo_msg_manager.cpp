@@ -6,7 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/tween.h"
+#include "engine/ui/slide.h"
 #include "engine/ui/widgets.h"
 #include "player_data/messages/message_table.h"
 #include "player_data/profile/profile_data.h"
@@ -21,13 +21,6 @@ constexpr float kNewsDelay = 0.1f;
 constexpr float kAsGoodAsDone = 0.99f;
 constexpr Message kGains{"Power: {}% \nStamina: {}% \nFitness: {}% \nFocus: {}% \n",
                          "力量：{}% \n耐力：{}% \n体能：{}% \n专注：{}% \n"};
-
-void Slide(RectTransform* panel, float y, float delay) {
-    if (!panel) return;
-    Tween::Stop(panel->object());
-    Tween::Value(panel->object(), panel->anchoredPosition.y, y, {.delay = delay},
-                 [panel](float value) { panel->anchoredPosition.y = value; });
-}
 
 }  // namespace
 
@@ -126,7 +119,7 @@ void WOMsgManager::refreshImpact() {
 
 void WOMsgManager::PanelUp(float aDelay) {
     _isUp = true;
-    Slide(panel, posYOnShow, aDelay);
+    SlideY(panel, posYOnShow, aDelay);
 }
 
 void WOMsgManager::Announce(RectTransform* news, bool& up, float delay) {
@@ -134,12 +127,12 @@ void WOMsgManager::Announce(RectTransform* news, bool& up, float delay) {
     FSounds::instance().PlaySound(ESoundType::workoutFinish);
     configCoach();
     up = true;
-    Slide(news, posYOnShow, delay);
+    SlideY(news, posYOnShow, delay);
 }
 
 void WOMsgManager::Lower(RectTransform* shown, bool& up) {
     up = false;
-    Slide(shown, posYOnHide, 0);
+    SlideY(shown, posYOnHide);
     if (shown) FSounds::instance().PlaySound(ESoundType::clip3);
 }
 
