@@ -1,5 +1,6 @@
 #include "competitions/free_ride/horse_farm_game_play.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "scenes/farm/farm_layout.h"
 #include "support/menu_player.h"
@@ -32,7 +33,7 @@ TEST(FreeRideJourney, TheChosenHorseIsPushedSteeredAndJumped) {
     player.Go("GoSelectForFarm", "R7 Scene_SelectH");
     player.Tap("NextHorse");
     player.Tap("SelectCurrentHorse");
-    player.Go("GoJumpEvent", "Farmpack3");
+    player.Go("btnEventJump", "Farmpack3");
     player.Tap("PanelDown");
     player.Wait(1);
     ExpectTidyScreen();
@@ -78,8 +79,9 @@ TEST(FreeRide, BackingHasATopSpeedAndNothingLeavesTheFarm) {
             horse.SetPosition(farm.terrain.At(edge - outward * 50.f));
             horse.SetRotation(Euler(0, YawOf(outward * Ride().push()), 0));
             for (int jump = 0; jump < 6; ++jump) player.Press("space", 0.5);
-            EXPECT_TRUE(Encloses(farm.boundary, OnMap(horse.position()))) << key << corner;
-            EXPECT_THAT(HeightAboveGround(), AllOf(testing::Gt(-0.5f), testing::Lt(15))) << key << corner;
+            EXPECT_TRUE(Encloses(farm.boundary, OnMap(horse.TransformPoint(horse.Get<Collider>()->center))))
+                << key << corner;
+            EXPECT_THAT(HeightAboveGround(), testing::AllOf(testing::Gt(-0.5f), testing::Lt(15))) << key << corner;
         }
     }
 }
@@ -89,7 +91,10 @@ TEST(FreeRide, ACanteringHorseClearsTheFarmsObstacles) {
     const Spot& fence = FarmLayout::Get().jumps.front().spot;
     const auto past = [&] { return Dot(Ride().object().position() - fence.position, fence.rotation() * kForward); };
     player.Press("up", 2.8);
-    Ride().object().SetPosition(FarmLayout::Get().terrain.At(OnMap(fence.Offset({0, 0, -50})))).SetRotation(fence.rotation());
+    Ride()
+        .object()
+        .SetPosition(FarmLayout::Get().terrain.At(OnMap(fence.Offset({0, 0, -50}))))
+        .SetRotation(fence.rotation());
     player.WaitUntil("the take-off", [&] { return past() > -20; });
     player.Press("space", 1.2);
     EXPECT_GT(past(), 10);

@@ -37,7 +37,8 @@ TEST(WorkoutJourney, APlanIsRunAndFinishedAcrossARestart) {
         player.Tap("swimming/btnDay1");
         EXPECT_THAT(player.TextOf("textMsg"), HasSubstr("you need to build the facility"));
 
-        for (const char* day : {"longeing/btnDay1", "trails/btnDay1", "rest/btnDay2", "trails/btnDay3"}) player.Tap(day);
+        for (const char* day : {"longeing/btnDay1", "trails/btnDay1", "rest/btnDay2", "trails/btnDay3"})
+            player.Tap(day);
         const std::string gains = player.TextOf("textImpact");
         EXPECT_THAT(gains, testing::ContainsRegex("^[24]% \n1[68]% \n"));  // two fresh trail rides, give or take
         player.Tap("PriorHorse");
@@ -160,8 +161,6 @@ TEST_P(WorkoutScreenIn, BigTextIsTidy) {
         player.Wait(1.5);
         ExpectTidyScreen(what);
     };
-    player.WaitFor("PanelDown");
-    audit({}, "advice");
     audit({"PanelDown", "swimming/btnDay1"}, "planner");
     audit({"setPanel_2"}, "facilities");
     audit({"outdoor/btnBuy"}, "building");
@@ -169,13 +168,15 @@ TEST_P(WorkoutScreenIn, BigTextIsTidy) {
     audit({"setPanel_1", "trails/btnDay1", "startWorkout"}, "running");
     player.Skip(0.1);
     player.WaitFor("panelWorkoutDown");
+    Scene::Find("Board")->SetActive(false);  // The coach is meant to lie over it.
     audit({}, "news");
 
     Text& advice = *Scene::Find("textCoachMsg")->Get<Text>();
     for (const WOMsg& msg : Scene::FindFirst<WOMsgManager>()->msgs) {
         advice.text = msg.textMsg();
         EXPECT_FALSE(advice.overflows() || advice.missingGlyphs() > 0) << msg.id;
-        EXPECT_TRUE(std::ranges::any_of(Scene::Names(), [&](const auto& name) { return msg.BelongsTo(name); })) << msg.id;
+        EXPECT_TRUE(std::ranges::any_of(Scene::Names(), [&](const auto& name) { return msg.BelongsTo(name); }))
+            << msg.id;
     }
 }
 

@@ -27,7 +27,9 @@ TEST(SimulatorScene, ReportsOnWhatIsSetUpAndKeepsItsTextsForABadInput) {
     player.Tap("Calcular");
     EXPECT_EQ(player.TextOf("text_calc_attr"), report);
 
-    const auto height = [] { return Player::Widget("text_calc_jump").value().object->Get<RectTransform>()->anchoredPosition.y; };
+    const auto height = [] {
+        return Player::Widget("text_calc_jump").value().object->Get<RectTransform>()->anchoredPosition.y;
+    };
     const float before = height();
     player.Drag({960, 650}, {960, 150});
     EXPECT_NEAR(height() - before, 500, 70);

@@ -26,7 +26,8 @@ public:
     float staminaCorrent() const { return _staminaCorrent; }
 
     void SetupHorse(HorsePtr aHorse);
-    /// One frame of more or less push, by the sign. A moving horse slows to a walk and no further; a standing one backs.
+    /// One frame of more or less push, by the sign. A moving horse slows to a walk and no further; a standing one
+    /// backs.
     void SetPushTouch(int aValue) { Throttle(float(aValue)); }
     void SetTurn(float aValue) { _turn = aValue; }
     /// The horse takes off at its next move on the ground, unless it is in a jump now.

@@ -42,7 +42,8 @@ public:
             _report.Add("Restriction: <color=blue> set {}Calc to {} min</color> \n", _name, kFloor);
         }
         _report.Add("{}Calc = {}", _name, _value);
-        if (loss > 0) _report.Add(" <color=red>(-{})</color> {} days no {}. {} per day", loss, days, care, int(lossPerDay));
+        if (loss > 0)
+            _report.Add(" <color=red>(-{})</color> {} days no {}. {} per day", loss, days, care, int(lossPerDay));
         _report.Add("\n");
     }
 

@@ -39,8 +39,8 @@ InputField& AddNumber(Parent parent, std::string name, Place place) {
     return input;
 }
 
-Text& AddChooser(SimAttrLogic& logic, Parent panel, const std::string& what, Place place,
-                 void (SimAttrLogic::*prior)(), void (SimAttrLogic::*next)()) {
+Text& AddChooser(SimAttrLogic& logic, Parent panel, const std::string& what, Place place, void (SimAttrLogic::*prior)(),
+                 void (SimAttrLogic::*next)()) {
     RectTransform& chooser = AddGroup(panel, what, place);
     AddRoundButton(chooser, "Prior" + what, "left", Left(0, 0, kLine, kLine)).onClick.Add(&logic, prior);
     AddRoundButton(chooser, "Next" + what, "right", Right(0, 0, kLine, kLine)).onClick.Add(&logic, next);
@@ -105,7 +105,8 @@ void AddReports(SimAttrLogic& logic, Parent panel) {
     auto& sheet = AddGroup(panel, "Reports", Fill(20, 16, 16, 16)).object().Add<ReportSheet>();
     sheet.object().Add<Mask>();
     const TextStyle style = TextStyle{Font::regular, Text::kSmallestSize}.Left().Top();
-    sheet.upper = logic.text_calc_attr = AddLabel(sheet, "text_calc_attr", "simulator.help", TopBand(0, kEndless, 0), style);
+    sheet.upper = logic.text_calc_attr =
+        AddLabel(sheet, "text_calc_attr", "simulator.help", TopBand(0, kEndless, 0), style);
     sheet.lower = logic.text_calc_jump = AddLabel(sheet, "text_calc_jump", "", TopBand(0, kEndless, 0), style);
 }
 

@@ -15,12 +15,12 @@
 #include "scenes/facilities/facility_shop.h"
 #include "scenes/farm/farm_hud.h"
 #include "scenes/farm/farm_scene.h"
+#include "scenes/menus/menu_stage.h"
 #include "scenes/overlays/message_boxes.h"
 #include "scenes/overlays/tips.h"
 #include "scenes/riding/riding_effects.h"
 #include "stable/facilities/horse_interac_mgr.h"
 #include "stable/facilities/horse_interactive.h"
-#include "world/look/world_custom_char.h"
 #include "world/motion/hoof_effects.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/messages/ui_tip_manager.h"
@@ -176,7 +176,7 @@ void BuildFacilitiesScene() {
     Camera::CreateMain();
     AddDetailControl(BuildFacilityGrounds());
     AddFarmMusic();
-    if (!WorldCustomChar::instance) Cast::AddRiderLook();
+    SupplyRiderLook();
 
     const ScreenFrame screen = AddScreen("", "btnQuit");
     auto& manager = screen.canvas.object().Add<HorseInteracMgr>();

@@ -38,7 +38,8 @@ void AddFacilityShop(Parent menu, Place opener) {
     shop.pnlFacilities = dialog.root;
     shop.btnClose = AddCloseButton(dialog.panel, "btnClose");
     AddLabel(dialog.panel, "Purpose", "facilities.purpose", TopBand(44, 36), kBody);
-    shop.btnShowPanel = AddButton(dialog.buttons, "btnShowPanel", "facilities.visit", Sized(260, 84), Tone::brown, "gallop");
+    shop.btnShowPanel =
+        AddButton(dialog.buttons, "btnShowPanel", "facilities.visit", Sized(260, 84), Tone::brown, "gallop");
     dialog.root.SetActive(false);
 
     Button& open = AddButton(menu, "btnFacilityShop", "", opener, Tone::cream);
@@ -65,7 +66,8 @@ void AddFacilityBonus(Parent parent, const WorldFacility& facility, Place place)
     for (const auto& [icon, points] : {std::pair{"power", facility.powerImprove},
                                        {"stamina", facility.staminaImprove},
                                        {"focus", facility.focusImprove}}) {
-        if (points != 0) AddAmount(row, icon, icon, Sized(76, 30), kStrong.In(kGreen)).text = fmt::format("{:+}", points);
+        if (points != 0)
+            AddAmount(row, icon, icon, Sized(76, 30), kStrong.In(kGreen)).text = fmt::format("{:+}", points);
     }
 }
 

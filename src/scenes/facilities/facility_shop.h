@@ -5,7 +5,8 @@
 
 namespace Kestrune {
 
-/// The farm's panel of facilities, and at `opener` the button "btnFacilityShop", whose four pictures show what is built.
+/// The farm's panel of facilities, and at `opener` the button "btnFacilityShop", whose four pictures show what is
+/// built.
 void AddFacilityShop(Kit::Parent menu, Kit::Place opener);
 
 /// "arena1", "arena2", "pool" or "mill".

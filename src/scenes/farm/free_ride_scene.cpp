@@ -20,6 +20,7 @@
 #include "scenes/riding/riding_controls.h"
 #include "scenes/riding/riding_effects.h"
 #include "world/controls/joystick.h"
+#include "world/look/world_custom_char.h"
 #include "world/motion/hoof_effects.h"
 #include "world/motion/slope.h"
 
@@ -28,14 +29,19 @@ namespace {
 
 using namespace Kit;
 
-constexpr Vec2 kStart{0, -215};  ///< On the south lane, looking up it to the yard.
+constexpr Vec2 kStart{0, -180};  ///< On the south lane, looking up it to the yard.
 
-/// What the ride leaves to its scene: the space bar, the dust, and the model's lean to the slope and into a turn.
+/// What the ride leaves to its scene: the rider's own look, the space bar, the dust, and the lean to slopes and turns.
 class RideDetails : public Component {
 public:
-    RideDetails(HorseFarmGamePlay& ride, Object& model, ParticleSystem& dust) : _ride(ride), _model(model), _dust(dust) {}
+    RideDetails(HorseFarmGamePlay& ride, Object& model, ParticleSystem& dust)
+        : _ride(ride), _model(model), _dust(dust) {}
 
-    void Start() override { _yaw = object().eulerAngles().y; }
+    void Awake() override {
+        const bool female = WorldCustomChar::instance->GetCurrentGender() == int(EGender::female);
+        WorldCustomChar::instance->BindModel(_model->Find(female ? "GirlFarm" : "BoyFarm"), false);
+        _yaw = object().eulerAngles().y;
+    }
 
     void Update() override {
         constexpr float kReach = 4, kSettleSeconds = 0.12f, kLeanSeconds = 0.3f;

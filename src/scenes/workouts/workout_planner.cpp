@@ -51,8 +51,8 @@ void AddFigures(Parent row, const Json& labor) {
 
 /// Lies over the days without stopping touches, so that a tap on one is answered.
 Object& AddLockNote(Parent row, WOLaborIds labor) {
-    Image& note = AddImage(row, "Lock", SpriteOf(Surface::rounded), Left(kDaysX, 0, 5 * kDayWidth, 52),
-                           Color::Hex(0xeadbb8));
+    Image& note =
+        AddImage(row, "Lock", SpriteOf(Surface::rounded), Left(kDaysX, 0, 5 * kDayWidth, 52), Color::Hex(0xeadbb8));
     AddIcon(note, "Icon", "lock", Left(6, 0, 34, 34));
     Text& words = AddLabel(note, "Text", "", Fill(46, 0, 0, 0), kSmall.Left());
     for (const Json& facility : WorkoutData()["facilities"].items()) {

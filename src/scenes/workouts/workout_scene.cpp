@@ -111,7 +111,7 @@ void AddGains(UI_Workout& screen, Parent side) {
         AddIcon(card, "Icon", word, TopLeft(18, kTop, 30, kLine).Below(line, 0));
         AddLabel(card, "Label", "common." + word, TopLeft(54, kTop, 100, kLine).Below(line++, 0), kSmall.Left());
     }
-    screen.textImpact = AddLabel(card, "textImpact", "", TopLeft(130, kTop, 92, 5 * kLine + 1), kFigures);
+    screen.textImpact = AddLabel(card, "textImpact", "", TopLeft(130, kTop, 92, 4 * kLine + 1), kFigures);
 
     Button& start = AddButton(card, "startWorkout", "workouts.start", BottomRight(16, 18, 152, 88), Tone::green);
     start.onClick.Add(&screen, &UI_Workout::startWorkout);
@@ -128,7 +128,8 @@ void AddGains(UI_Workout& screen, Parent side) {
 
 WorkCover AddWorkCover(UI_Workout& screen, Parent tab, std::string name, std::string barName, std::string_view key,
                        std::string_view icon) {
-    Image& veil = AddImage(tab, std::move(name), SpriteOf(Kit::Surface::rounded), Fill(8, 8, 8, 0), kCream.WithAlpha(0.55f));
+    Image& veil =
+        AddImage(tab, std::move(name), SpriteOf(Kit::Surface::rounded), Fill(8, 8, 8, 0), kCream.WithAlpha(0.55f));
     veil.raycastTarget = true;
     Image& card = AddPanel(veil, "Card", Sized(screen.maxValue + 160, 168));
     PopIn(card);

@@ -60,7 +60,8 @@ CoachPanel AddCoachPanel(WOMsgManager& coach, std::string name, std::string_view
     Image& panel = AddPanel(coach, std::move(name), Bottom(kPanelX, kPanelHiddenY, kPanelWidth, kPanelHeight));
     AddImage(panel, "Rim", SpriteOf(Surface::frame), Fill(-2), kGreen);
     AddCloseButton(panel, std::move(closeName)).onClick.Add(&coach, close);
-    return {panel.rectTransform(), AddImage(panel, "imgCoach", CoachPortrait(0), BottomLeft(4, 5, kPortrait, kPortrait)),
+    return {panel.rectTransform(),
+            AddImage(panel, "imgCoach", CoachPortrait(0), BottomLeft(4, 5, kPortrait, kPortrait)),
             AddLabel(panel, "Heading", headingKey, TopLeft(kPortrait + 4, 12, 390, 42), kHeading.In(kGreen).Left())};
 }
 
@@ -94,8 +95,7 @@ void AddCoach() {
     coach.imgCoachWorkout = workout.portrait;
     AddIcon(workout.rect, "Icon", "rosette", TopLeft(kPortrait + 74, 62, 72, 72));
     coach.textHorse = AddLabel(workout.rect, "textHorse", "", BottomLeft(kPortrait, 12, 220, 56), kStrong);
-    // The gains end in an empty line, which hangs below the panel.
-    coach.textImpact = AddLabel(workout.rect, "textGains", "", TopRight(16, 56, 200, 176), kStrong.Left().Top());
+    coach.textImpact = AddLabel(workout.rect, "textGains", "", TopRight(16, 56, 200, 140), kStrong.Left().Top());
 
     AdaptTextsInEachScene(coach.object());
 }

@@ -15,10 +15,10 @@ class HorseInteractive : public Component {
 public:
     Ref<Object> horseRoot;  ///< The model to dress. Its child "Rider" holds "RiderMk8" and "F_RiderMk8".
     bool move = true;
-    float barIncrease = 0.03f;  ///< For each second of turning.
-    int xp = 100;               ///< For a full bar.
-    HorseAnimators animators;   ///< The rider's is that of the model in use.
-    float timeToReset = 3;      ///< Seconds from the last tap until the horse slows.
+    float barIncrease = 0.03f;    ///< For each second of turning.
+    int xp = 100;                 ///< For a full bar.
+    HorseAnimators animators;     ///< The rider's is that of the model in use.
+    float timeToReset = 3;        ///< Seconds from the last tap until the horse slows.
     float maxSpeedRotation = 50;  ///< Degrees a second.
     float accRotation = 8;        ///< It slows at half this rate.
     float animationRotation = 0.7f;

@@ -8,7 +8,8 @@
 namespace Kestrune {
 
 enum class EFacilityID { none = 0, arena1 = 1, arena2 = 2, pool = 3, mill = 4 };
-inline constexpr EFacilityID kFacilityIds[] = {EFacilityID::arena1, EFacilityID::arena2, EFacilityID::pool, EFacilityID::mill};
+inline constexpr EFacilityID kFacilityIds[] = {EFacilityID::arena1, EFacilityID::arena2, EFacilityID::pool,
+                                               EFacilityID::mill};
 
 /// A building of the farm, bought once, that adds points to the horses in competitions.
 struct WorldFacility {

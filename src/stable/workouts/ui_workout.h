@@ -67,8 +67,8 @@ public:
         Ref<Text>& price;
         Ref<Image>& background;
     };
-    static constexpr WOFacilityIds kOffered[] = {WOFacilityIds::outdoor, WOFacilityIds::indoor,
-                                                 WOFacilityIds::treadmil, WOFacilityIds::Pool};
+    static constexpr WOFacilityIds kOffered[] = {WOFacilityIds::outdoor, WOFacilityIds::indoor, WOFacilityIds::treadmil,
+                                                 WOFacilityIds::Pool};
     static constexpr int kCoaches = 3;
 
     /// One of `kOffered`.

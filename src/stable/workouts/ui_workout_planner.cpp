@@ -18,7 +18,8 @@ constexpr UIWO_Panel kTab = UIWO_Panel::workoutSetup;
 
 constexpr Message kBuyAHorse{"You need to buy a horse.", "你需要先买一匹马。"};
 constexpr Message kNoHorse{"You need a horse", "你需要一匹马"};
-constexpr Message kUnavailable{"Workout unavailable, you need to build the facility", "该项目尚未开放，请先建造相应的场地"};
+constexpr Message kUnavailable{"Workout unavailable, you need to build the facility",
+                               "该项目尚未开放，请先建造相应的场地"};
 constexpr Message kInProgress{"There is workout in progress.", "训练正在进行中。"};
 constexpr Message kStillEffective{"Current workout is still effective.", "上一次训练仍在有效期内。"};
 constexpr Message kEmptyPlan{"No training set.", "还没有安排训练。"};

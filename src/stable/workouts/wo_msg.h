@@ -27,7 +27,9 @@ struct WOMsg {
     bool ignore = false;  ///< Done with for the rest of the run.
 
     bool isOver() const { return timesShowed >= repeat; }
-    int getNextSceneToShow() const { return lastTimeShowed < showAfter ? showAfter : lastTimeShowed + showInterval + 1; }
+    int getNextSceneToShow() const {
+        return lastTimeShowed < showAfter ? showAfter : lastTimeShowed + showInterval + 1;
+    }
     bool isTimeToShow() const {
         return !isOver() && scenceEnterTimes >= showAfter && scenceEnterTimes >= getNextSceneToShow();
     }

@@ -36,9 +36,10 @@ TEST(SimReports, EachFormulaGivesItsHeight) {
     const Inputs in{.power = 84, .stamina = 74, .mind = 75, .condition = 80, .luck = 0.5f, .staminaLeft = 0.5f};
     const Attributes calc{.condition = 86, .confidence = 82, .mind = 77};
     // Worked by hand: 1.68 + 1.143 + 0.82 - 0.509.
-    EXPECT_THAT(CalcularJump(in, calc),
-                AllOf(HasSubstr("power   = 75 : (power * 0.5f) + ((power * 0.5f) * (condition / 100)) \n"),
-                      HasSubstr("saltoBase = 1 (1.6f * 1.05[luck] ) + 0.00[luck] \n"), HasSubstr("_saltoAltura = 3.13 ")));
+    EXPECT_THAT(
+        CalcularJump(in, calc),
+        AllOf(HasSubstr("power   = 75 : (power * 0.5f) + ((power * 0.5f) * (condition / 100)) \n"),
+              HasSubstr("saltoBase = 1 (1.6f * 1.05[luck] ) + 0.00[luck] \n"), HasSubstr("_saltoAltura = 3.13 ")));
     // 3.3, less 8.68 % and then 4.25 %.
     EXPECT_THAT(CalcularJumpProposto2(in, calc),
                 AllOf(HasSubstr("entre 5.52& e 11.84%\n"), testing::EndsWith(" salto parcial = 2.89\n")));

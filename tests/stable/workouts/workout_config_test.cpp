@@ -35,7 +35,7 @@ TEST(WorkoutConfig, GainsShrinkWithTheHealthUsed) {
              {{trails, trails, trails, trails, trails}, 0, 30, 15},
              {{trails, trails, none, trails, none}, 0, 22, 11},  // an empty day tires like the one before
              {{trails, none, none, none, trails}, 0, 12, 6},
-             {{pool, pool, pool}, 0, 8 + 2 - 4, 0},      // past the health scale, a day does harm
+             {{pool, pool, pool}, 0, 8 + 2 - 4, 0},        // past the health scale, a day does harm
              {{pool, rest, pool, pool}, 0, 8 + 8 + 2, 0},  // a rest stores nothing up
              {{trails, trails}, 50, 25, 12},
          }) {
@@ -84,9 +84,9 @@ TEST(WorkoutSetup, PlansBuildsAndCoachesAreSavedUnderTheirKeys) {
     setup.facilityBuilds.back()->startBuild();
     setup.save();
 
-    const std::map<std::string, int> expected{{"wosetup_12_year", 2026}, {"wosetup_started12", 1}, {"wosetup_done12", 1},
-                                              {"wosetup_day312", 6},     {"fbstartdate_4_month", 3}, {"fbstarted_4", 1},
-                                              {"fbdone_4", 0},           {"coach2", 1}};
+    const std::map<std::string, int> expected{
+        {"wosetup_12_year", 2026},  {"wosetup_started12", 1}, {"wosetup_done12", 1}, {"wosetup_day312", 6},
+        {"fbstartdate_4_month", 3}, {"fbstarted_4", 1},       {"fbdone_4", 0},       {"coach2", 1}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Prefs::GetInt(key, -1), value) << key;
     EXPECT_FALSE(Prefs::HasKey("fbstarted_0"));
 
