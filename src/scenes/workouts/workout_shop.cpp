@@ -87,6 +87,8 @@ Object& AddWorkoutCoaches(UI_Workout& screen, Parent board) {
     RectTransform& answers = AddRow(tab, "Answers", BottomBand(2, 84), 24);
     screen.btnCoachCancel = AddButton(answers, "btnCoachCancel", "common.cancel", Sized(230, 84));
     screen.btnCoachConfirm = AddButton(answers, "btnCoachConfirm", "common.confirm", Sized(230, 84), Tone::green);
+    Text& about = AddLabel(tab, "About", "workouts.aboutCoaches", BottomBand(2, 72), kSmall);
+    EachFrame(tab, [&about, &screen] { SetActive(&about, !screen.btnCoachConfirm->object().activeSelf()); });
     return tab.object();
 }
 
