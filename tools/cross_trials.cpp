@@ -20,11 +20,12 @@ struct Options {
     std::vector<std::string> styles;
 };
 
-const std::pair<std::string, RidingStyle> kStyles[] = {{"band", {}},
-                                                       {"throttle", {.keepsBand = false}},
-                                                       {"no-jumps", {.jumps = false}},
-                                                       {"left", {.lane = -1}},
-                                                       {"right", {.lane = 1}}};
+const std::pair<std::string, RidingStyle> kStyles[] = {{"best", {}},
+                                                       {"band", {.lane = Lane::own}},
+                                                       {"throttle", {.keepsBand = false, .lane = Lane::own}},
+                                                       {"no-jumps", {.jumps = false, .lane = Lane::own}},
+                                                       {"left", {.lane = Lane::left}},
+                                                       {"right", {.lane = Lane::right}}};
 
 void PrintRow(const std::string& heading, const std::vector<CrossTrial>& trials) {
     const auto mean = [&](auto figure) {
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     CLI::App app("Rides the first race of many cross-country events. The log goes to standard error.",
                  "kestrune-cross-trials");
     Options options;
-    app.add_option("styles", options.styles, "band, throttle, no-jumps, left, right (default: all)");
+    app.add_option("styles", options.styles, "best, band, throttle, no-jumps, left, right (default: all)");
     app.add_option("--races", options.races, "Races for each row (default 20)")->check(CLI::PositiveNumber);
     app.add_option("--fps", options.fps, "Frames a second (default 60)")->check(CLI::Range(10, 240));
     app.add_option("--horses", options.horses, "The player's horses, by catalogue id (default 1)")

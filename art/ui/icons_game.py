@@ -249,3 +249,8 @@ def light_steady(p):
 @icon
 def light_ease(p):
     _light(p, "#e8452f", "M 30 41 L 50 63 L 70 41")
+
+
+@icon
+def light_sprint(p):
+    _light(p, "#f08a1c", "M 33 48 L 50 30 L 67 48 M 33 71 L 50 53 L 67 71")

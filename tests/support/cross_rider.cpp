@@ -14,7 +14,7 @@ namespace {
 enum Finger { paceFinger, jumpFinger, laneFinger };
 
 constexpr float kTapSeconds = 0.1f, kReactionSeconds = 0.3f;
-constexpr float kNeedleIsClose = 20;  // pixels
+constexpr float kNeedleIsClose = 70;  // pixels
 constexpr float kLongestRace = 150;
 
 float TakeOffDistance(RandomSource& random) {
@@ -59,12 +59,14 @@ bool CrossRider::isRacing() const {
 
 void CrossRider::Step() {
     if (!isRacing() && (_push = Scene::Find("btnPush"))) {
-        _tip = Scene::Find("Pace")->Find("imgTip");
+        _tip = Scene::Find("Pace")->FindDeep("imgTip");
+        _bends = Scene::Find("Waypoints");
+        _nextBend = 0;
         _needle = Scene::Find("Needle");
         _band = Scene::Find("Band");
         _fences = {Scene::Find("Fences")->children().begin(), Scene::Find("Fences")->children().end()};
     }
-    const int drive = isRacing() ? WantedDrive() : 0, lane = isRacing() ? _style.lane : 0;
+    const int drive = isRacing() ? WantedDrive() : 0, lane = isRacing() ? WantedLane() : 0;
     Hold(paceFinger, drive > 0 ? "btnPush" : drive < 0 ? "btnEasy" : "");
     Hold(jumpFinger, isRacing() && _style.jumps && FenceIsNear() ? "btnJump" : "");
     Hold(laneFinger, lane > 0 ? "btnRight" : lane < 0 ? "btnLeft" : "");
@@ -95,6 +97,16 @@ int CrossRider::WantedDrive() {
         _tapEnds = Time::time() + kTapSeconds;
     }
     return wanted;
+}
+
+int CrossRider::WantedLane() {
+    if (_style.lane != Lane::inside) return int(_style.lane);
+    constexpr float kLookAhead = 150, kGentlestBend = 5;
+    const std::vector<Object*>& course = _bends->children();
+    const auto way = [&] { return Flat(course[_nextBend]->position() - horse().position()); };
+    while (_nextBend + 1 < course.size() && Length(way()) < kLookAhead) ++_nextBend;
+    const float bend = SignedAngle(horse().forward(), course[_nextBend]->forward(), kUp);
+    return bend > kGentlestBend ? 1 : bend < -kGentlestBend ? -1 : 0;
 }
 
 bool CrossRider::FenceIsNear() {

@@ -13,14 +13,17 @@ class Object;
 
 namespace Kestrune::Testing {
 
+/// Which lane button is held: none, one of them all the way, or the one toward the inside of the bend ahead.
+enum class Lane { left = -1, own = 0, right = 1, inside };
+
 struct RidingStyle {
     bool keepsBand = true;  ///< And sprints at the signal; otherwise it holds full throttle all the way.
     bool jumps = true;
-    int lane = 0;  ///< -1 or 1 holds that lane button all the way.
+    Lane lane = Lane::inside;
 };
 
-/// Rides a cross-country race by touches. It goes by what is on the screen (the gauge, the tip light and the fences
-/// ahead of its horse), taps no faster than a person, and misjudges each take-off a little.
+/// Rides a cross-country race by touches. It goes by what is on the screen (the gauge, the tip light and the bends and
+/// fences ahead of its horse), taps no faster than a person, and misjudges each take-off a little.
 class CrossRider {
 public:
     explicit CrossRider(Player& player, RidingStyle style = {}, std::uint64_t seed = 1);
@@ -40,6 +43,7 @@ public:
 
 private:
     int WantedDrive();
+    int WantedLane();
     bool FenceIsNear();
     /// Keeps `finger` on that button, or off the screen for an empty name.
     void Hold(int finger, const std::string& button);
@@ -47,7 +51,8 @@ private:
     Player& _player;
     RidingStyle _style;
     RandomSource _random;
-    Ref<Object> _push, _tip, _needle, _band;
+    Ref<Object> _push, _tip, _needle, _band, _bends;
+    std::size_t _nextBend = 0;
     std::vector<Ref<Object>> _fences;  ///< Those still ahead.
     float _takeOff = 0;
     float _tapEnds = 0;

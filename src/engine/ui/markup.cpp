@@ -11,10 +11,10 @@ constexpr std::u32string_view kOpen = U"<color=";
 constexpr std::u32string_view kClose = U"</color>";
 
 std::optional<Color> ColorOf(std::string_view name) {
-    // Deep shades, since they are read on cream.
+    // Deep shades, since they are read on cream; white and yellow are for dark ground.
     static constexpr std::pair<std::string_view, std::uint32_t> kNamed[] = {
         {"black", 0x000000}, {"white", 0xffffff},  {"red", 0xb3281c},    {"green", 0x256c3a},
-        {"blue", 0x1c55b8},  {"yellow", 0x8a6400}, {"orange", 0xa84d00}, {"grey", 0x666666}};
+        {"blue", 0x1c55b8},  {"yellow", 0xffe14a}, {"orange", 0xa84d00}, {"grey", 0x666666}};
     for (const auto& [known, rgb] : kNamed) {
         if (name == known) return Color::Hex(rgb);
     }

@@ -15,72 +15,75 @@ using namespace Kit;
 namespace {
 
 constexpr Color kSlowColor = Color::Hex(0x3fa83c), kBandColor = Color::Hex(0x49b8ff), kFastColor = Color::Hex(0xe8452f);
-constexpr Vec2 kScaleSize{440, 26};
+constexpr Vec2 kScaleSize{380, 22};
 
-/// Marks the player's speed band on the gauge, points a needle at the throttle, and says in a word what the tip light
-/// means.
+/// Points a needle at the player's throttle, on a scale that has the speed band in its middle, and says in a word what
+/// the tip light means.
 class PaceGauge : public Component {
 public:
     Ref<WorldHorseCrossMgr> race;
-    Ref<RectTransform> slowZone, band, fastZone, needle;
+    Ref<RectTransform> band, needle;
     std::array<Ref<Text>, 3> words;  ///< By `PaceTip`.
     Ref<Object> sprint;
 
     void LateUpdate() override {
         const WorldHorseCross* horse = race->playerHorseCross();
         if (!horse) return;
-        const float low = horse->pace.speedLimitMin() / horse->pace.maxSpeedCalc();
-        const float high = horse->pace.speedLimitMax() / horse->pace.maxSpeedCalc();
-        Span(*slowZone, 0, low);
-        Span(*band, low, high);
-        Span(*fastZone, high, 1);
-        Span(*needle, race->imgLimit->fillAmount, race->imgLimit->fillAmount);
+        const CrossPace& pace = horse->pace;
+        band->anchorMin.x = OnScale(pace, pace.speedLimitMin());
+        band->anchorMax.x = OnScale(pace, pace.speedLimitMax());
+        needle->anchorMin.x = needle->anchorMax.x = OnScale(pace, pace.speedTarget());
 
         const bool sprinting = !race->imgTip->object().activeSelf();
         sprint->SetActive(sprinting);
-        for (int tip = 0; tip < std::ssize(words); ++tip)
-            SetActive(words[tip], !sprinting && tip == int(horse->GetTip()));
+        for (int tip = 0; tip < std::ssize(words); ++tip) SetActive(words[tip], !sprinting && tip == int(pace.GetTip()));
     }
 
 private:
-    static void Span(RectTransform& rect, float from, float to) {
-        rect.anchorMin.x = from;
-        rect.anchorMax.x = to;
+    /// The band is a thirtieth of all speeds, so the scale is stretched around it.
+    static float OnScale(const CrossPace& pace, float speed) {
+        constexpr float kStretchedSpeeds = 9;
+        const float middle = (pace.speedLimitMin() + pace.speedLimitMax()) / 2;
+        const auto stretched = [](float off) { return off / (std::abs(off) + kStretchedSpeeds); };
+        const float end = speed < middle ? middle : pace.maxSpeedCalc() - middle;
+        return Clamp01(0.5f + 0.5f * stretched(speed - middle) / stretched(end));
     }
 };
 
-Place Strip(float inset) {
-    return Fill(0, inset, 0, inset);
-}
+/// The light that judges the throttle, inside two dials: the throttle in pale and the true speed in gold.
+void AddTipLight(Parent plate, WorldHorseCrossMgr& race, PaceGauge& gauge) {
+    Image& dial = AddImage(plate, "Dial", SpriteOf(Surface::disc), Left(-26, 4, 92, 92), kInk);
+    race.imgLimit = AddImage(dial, "imgLimit", SpriteOf(Surface::ring), Fill(3), kCream.WithAlpha(0.45f));
+    race.imgSpeed = AddImage(dial, "imgSpeed", SpriteOf(Surface::ring), Fill(3), kGold);
+    race.imgLimit->fillMethod = race.imgSpeed->fillMethod = FillMethod::radial;
 
-void AddPaceGauge(Parent parent, WorldHorseCrossMgr& race) {
-    Image& plate = AddImage(parent, "Pace", SpriteOf(Surface::glass), Bottom(0, 16, kScaleSize.x + 196, 76));
-    auto& gauge = plate.object().Add<PaceGauge>();
-    gauge.race = race;
-
-    const Place light = Left(10, 0, 60, 60), word = Left(72, 0, 100, 40);
+    const Place light = Sized(64, 64), word = Left(68, 0, 100, 40);
     race.spriteTipGreen = Icon("light_push");
     race.spriteTipBlue = Icon("light_steady");
     race.spriteTipRed = Icon("light_ease");
-    race.imgTip = AddImage(plate, "imgTip", race.spriteTipGreen, light);
+    race.imgTip = AddImage(dial, "imgTip", race.spriteTipGreen, light);
     gauge.words = {AddLabel(plate, "txtPush", "cross.push", word, kStrong.In(Color::Hex(0x9be67c))),
                    AddLabel(plate, "txtSteady", "cross.steady", word, kStrong.In(Color::Hex(0x9bd8ff))),
                    AddLabel(plate, "txtEase", "cross.ease", word, kStrong.In(Color::Hex(0xffa596)))};
     gauge.sprint = AddGroup(plate, "Sprint").object();
-    AddIcon(gauge.sprint, "Icon", "gallop", light);
+    AddIcon(gauge.sprint, "Icon", "light_sprint", Left(-12, 4, 64, 64));
     AddLabel(gauge.sprint, "txtSprint", "cross.sprint", word, kStrong.In(kGold));
+}
 
-    // The throttle runs along the zones, and the true speed follows it on a thin bar below.
-    RectTransform& scale = AddGroup(plate, "Scale", Right(20, 7, kScaleSize.x, kScaleSize.y));
-    gauge.slowZone = AddImage(scale, "Slow", {}, Strip(3), kSlowColor).rectTransform();
-    gauge.fastZone = AddImage(scale, "Fast", {}, Strip(3), kFastColor).rectTransform();
-    race.imgLimit = AddImage(scale, "imgLimit", {}, Strip(3), kWhite.WithAlpha(0.28f));
-    gauge.band = AddImage(scale, "Band", {}, Strip(-4), kBandColor).rectTransform();
-    gauge.needle = AddGroup(scale, "Needle", Strip(0));
-    AddImage(gauge.needle, "Rim", {}, Sized(6, 36), kInk);
-    AddImage(gauge.needle, "Knob", RoundSprite(Tone::cream), Centre(0, 26, 28, 28));
-    AddImage(gauge.needle, "Point", {}, Sized(3, 34));
-    race.imgSpeed = AddBar(plate, "imgSpeed", BottomRight(20, 10, kScaleSize.x, 9), kGold);
+void AddPaceGauge(Parent parent, WorldHorseCrossMgr& race) {
+    Image& plate = AddImage(parent, "Pace", SpriteOf(Surface::glass), Bottom(16, 20, kScaleSize.x + 194, 64));
+    auto& gauge = plate.object().Add<PaceGauge>();
+    gauge.race = race;
+    AddTipLight(plate, race, gauge);
+
+    RectTransform& scale = AddGroup(plate, "Scale", Right(20, 0, kScaleSize.x, kScaleSize.y));
+    const float half = kScaleSize.x / 2;
+    AddImage(scale, "Slow", SpriteOf(Surface::bar), Fill(0, 0, half, 0), kSlowColor);
+    AddImage(scale, "Fast", SpriteOf(Surface::bar), Fill(half, 0, 0, 0), kFastColor);
+    gauge.band = AddImage(scale, "Band", SpriteOf(Surface::rounded), Fill(0, -8, 0, -8), kBandColor).rectTransform();
+    gauge.needle = AddGroup(scale, "Needle");
+    AddImage(gauge.needle, "Rim", SpriteOf(Surface::pill), Sized(12, 56), kInk);
+    AddImage(gauge.needle, "Point", SpriteOf(Surface::pill), Sized(7, 51));
 }
 
 void AddRidingControls(Parent hud, WorldHorseCrossMgr& race) {

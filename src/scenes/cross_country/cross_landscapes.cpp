@@ -143,10 +143,10 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
     land.lushGrass = Color::Hex(0x62a441);
     land.dryGrass = Color::Hex(0xb1c45a);
     land.sunBearing = 160;
-    land.paint().Shade(course.track, 2 * kRail - 6, 0.05f);
+    land.paint().Shade(course.track, 2 * kRail - 6, 0.09f);
     for (std::size_t i = 0; i + 1 < course.track.size(); i += 2) {
         const Station band{course.track[i], YawOf(course.track[i + 1] - course.track[i])};
-        land.paint().Shade({band.Beside(12 - kRail), band.Beside(kRail - 12)}, 20, -0.09f, 2);
+        land.paint().Shade({band.Beside(12 - kRail), band.Beside(kRail - 12)}, 20, -0.17f, 2);
     }
     RailIn(land, course, "white_fence", "rope_line");
     BuildVenue(land, course);
@@ -205,9 +205,9 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
     for (float side : kSides) land.Meadow(Verge(course, side, 78), 1.2f);
 }
 
-/// An earth ride through autumn trees in the evening, round a lake and through two fords.
+/// An earth ride through autumn trees, round a lake and through two fords.
 void DressWood(Landscape& land, const CrossCourse& course) {
-    land.timeOfDay = TimeOfDay::evening;
+    land.timeOfDay = TimeOfDay::afternoon;
     land.sunBearing = 170;
     land.lushGrass = Color::Hex(0x4a8a3c);
     land.dryGrass = Color::Hex(0xa39a44);
@@ -222,7 +222,7 @@ void DressWood(Landscape& land, const CrossCourse& course) {
     ScatterAlong(
         land, course, 44, 300,
         {.props = {"willow"}, .spacing = 60, .scale = {1.1f, 1.5f}, .where = [&](Vec2 at) { return !ashore(at); }});
-    const std::vector<Color> autumn{{1.3f, 0.95f, 0.5f}, {1.35f, 0.66f, 0.42f}, {1.25f, 0.46f, 0.42f}, kWhite};
+    const std::vector<Color> autumn{{1.3f, 0.95f, 0.5f}, {1.3f, 0.74f, 0.5f}, {1.12f, 0.56f, 0.5f}, kWhite};
     const auto plant = [&](float near, float far, float spacing, Vec2 scale) {
         Scattering trees{.props = {"oak_golden", "oak_golden", "birch"},
                          .spacing = spacing,
@@ -236,7 +236,7 @@ void DressWood(Landscape& land, const CrossCourse& course) {
         trees.tints = {};
         ScatterAlong(land, course, near, far, trees);
     };
-    plant(42, 95, 40, {1.15f, 1.7f});
+    plant(46, 95, 42, {1.05f, 1.5f});
     plant(95, 300, 58, {1.5f, 2.1f});
     ScatterAlong(land, course, 38, 70,
                  {.props = {"bush", "bush", "boulder", "stump", "lupins", "lupins"},

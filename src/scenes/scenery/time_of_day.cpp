@@ -14,6 +14,12 @@ Daylight DaylightAt(TimeOfDay time) {
         light.sunLight = {0.96f, 0.92f, 0.82f};
         light.zenith = Color::Hex(0x2f7fe0);
         light.horizon = Color::Hex(0xc4e2f6);
+    } else if (time == TimeOfDay::afternoon) {
+        light.sunElevation = 50;
+        light.sunLight = {1.02f, 0.88f, 0.64f};
+        light.skyLight = {0.72f, 0.7f, 0.76f};
+        light.zenith = Color::Hex(0x4a88d4);
+        light.horizon = Color::Hex(0xf2e2c4);
     } else if (time == TimeOfDay::evening) {
         light.sunBearing = 125;
         light.sunElevation = 27;
