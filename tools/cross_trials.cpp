@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "app/command_line.h"

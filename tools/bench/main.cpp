@@ -77,6 +77,7 @@ void Measure(const Scenario& scenario, const Options& options) {
         player.emplace(DriverOptions{.fps = kFps});
         player->RunFrame(true);
     });
+    if (scenario.prepare) scenario.prepare();
     const double sceneChange = SecondsOf([&] {
         Game::OpenAfterStartUp(scenario.scene);
         player->RunFrame(true);

@@ -36,7 +36,8 @@ public:
 
         const bool sprinting = !race->imgTip->object().activeSelf();
         sprint->SetActive(sprinting);
-        for (int tip = 0; tip < std::ssize(words); ++tip) SetActive(words[tip], !sprinting && tip == int(pace.GetTip()));
+        for (int tip = 0; tip < std::ssize(words); ++tip)
+            SetActive(words[tip], !sprinting && tip == int(pace.GetTip()));
     }
 
 private:

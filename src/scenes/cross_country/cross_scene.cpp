@@ -118,6 +118,7 @@ void BuildRaceHorse(Object& horse, const CrossPace& pace, VirtualCamera* freeLoo
     legs.Add<JumpingLegs>(animator);
 
     control.pace = pace;
+    control._wpPadding = 6;
     control.animators.horseAnimator = animator;
     control.speedAnimationCurve = Cast::HorseSpeedCurve();
     control.rotationAccCurve = {{0, 0.9f}, {1, 0.75f}};

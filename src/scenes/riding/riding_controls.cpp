@@ -27,6 +27,7 @@ UIAxis& AddAxisButton(Kit::Parent parent, std::string name, AxisDirection direct
     auto& axis = face.object().Add<UIAxis>();
     axis.horizontal = direction == left || direction == right;
     axis.inverseValue = direction == left || direction == down;
+    axis.releasesBothAxes = false;
     axis.alphaNormal = 0.9f;
     return axis;
 }

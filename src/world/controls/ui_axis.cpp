@@ -40,7 +40,8 @@ void UIAxis::OnPointerDown(const PointerEvent&) {
 
 void UIAxis::OnPointerUp(const PointerEvent&) {
     if (joystick) return;
-    horizontalValue = verticalValue = 0;
+    if (horizontal || releasesBothAxes) horizontalValue = 0;
+    if (!horizontal || releasesBothAxes) verticalValue = 0;
     SetAlpha(alphaNormal);
 }
 

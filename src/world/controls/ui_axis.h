@@ -21,6 +21,7 @@ public:
     float maxJoystickActionTime = 2;
     bool inverseValue = false;
     bool horizontal = true;
+    bool releasesBothAxes = true;  ///< Off where one thumb holds the other axis meanwhile.
     float alphaNormal = 0.8f;
     float alphaPressed = 1;
     float alphaMin = 0.1f;
