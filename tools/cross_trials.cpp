@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "app/command_line.h"
 #include "support/cross_trial.h"

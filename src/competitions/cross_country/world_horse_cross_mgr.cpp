@@ -56,7 +56,7 @@ void WorldHorseCrossMgr::ShowBrackets(bool aPlyerAvance) {
         SetActive(panelBonus, true);
         panelBonus->StartShow();
     }
-    if (_playerAdvanced) MovePlayerBracktBG();
+    if (_playerAdvanced && !_eventCompleted) MovePlayerBracktBG();
     CheckPanelPrize();
     CheckPanelWinner();
 }

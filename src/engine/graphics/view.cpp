@@ -23,9 +23,9 @@ constexpr float kShrinkShare = 0.12f;
 constexpr float kMarkerLineWidth = 0.25f;
 
 template <class Thing>
-const MeshPtr& MeshAt(const Thing& thing, float distance) {
+const MeshPtr& MeshAt(const Thing& thing, float distance, std::size_t coarser = 0) {
     const std::size_t level = std::ranges::lower_bound(thing.lodDistances, distance) - thing.lodDistances.begin();
-    return thing.meshes[std::min(level, thing.meshes.size() - 1)];
+    return thing.meshes[std::min(level + coarser, thing.meshes.size() - 1)];
 }
 
 Material MaterialOf(const ParticleSystem& system) {
@@ -47,7 +47,7 @@ public:
 
     void AddRenderers(bool castersOnly) {
         for (const Renderer* renderer : ActiveList<Renderer>::all()) {
-            if (Sees(*renderer) && (renderer->castsShadow || !castersOnly)) Add(*renderer);
+            if (Sees(*renderer) && (renderer->castsShadow || !castersOnly)) Add(*renderer, castersOnly);
         }
     }
 
@@ -118,7 +118,7 @@ private:
         _list.Add(MeshAt(prop, distance * _lodScale), prop.materials, {matrix, copy.tint, copy.bounds, distance});
     }
 
-    void Add(const Renderer& renderer) {
+    void Add(const Renderer& renderer, bool asShadow) {
         const Object& object = renderer.object();
         const Bounds atRest = renderer.bounds();
         if (!_volume.Touches(atRest.Grown(kAnimationReach))) return;
@@ -126,9 +126,10 @@ private:
         const LodGroup* group = renderer.lodGroup;
         if (group && group->isActiveAndEnabled() && !group->Shows(renderer, _eye, _viewHeight)) return;
 
-        // By the object's origin, so that all the pieces of a figure change their detail together.
-        const MeshPtr& mesh = MeshAt(renderer, Distance(object.position(), _eye) * _lodScale);
+        // By the object's origin, so that all the pieces of a figure change their detail together. A figure does not
+        // shade itself, so a coarser one can cast its shadow.
         const auto* skinned = dynamic_cast<const SkinnedRenderer*>(&renderer);
+        const MeshPtr& mesh = MeshAt(renderer, Distance(object.position(), _eye) * _lodScale, asShadow && skinned);
         const Object* moved = skinned && !skinned->joints.empty() ? skinned->joints.front().get() : &object;
         PoseAbove(moved);
 

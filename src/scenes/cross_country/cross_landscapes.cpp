@@ -236,8 +236,8 @@ void DressWood(Landscape& land, const CrossCourse& course) {
         trees.tints = {};
         ScatterAlong(land, course, near, far, trees);
     };
-    plant(46, 95, 42, {1.05f, 1.5f});
-    plant(95, 300, 58, {1.5f, 2.1f});
+    plant(48, 95, 46, {1.05f, 1.5f});
+    plant(95, 230, 74, {1.4f, 1.9f});
     ScatterAlong(land, course, 38, 70,
                  {.props = {"bush", "bush", "boulder", "stump", "lupins", "lupins"},
                   .spacing = 19,

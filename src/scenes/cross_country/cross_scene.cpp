@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/character_controller.h"
 #include "scenes/cast/horse_models.h"
@@ -108,6 +109,8 @@ void BuildRaceHorse(Object& horse, const CrossPace& pace, VirtualCamera* freeLoo
     auto& control = horse.Add<WorldHorseCross>();
     Animator& animator = Cast::AddWorldHorse(horse, Cast::HorseUse::crossCountry);
     Cast::AddMountedRiders(horse, Cast::HorseUse::crossCountry);
+    // There are four of them, so only those close by are drawn in full.
+    for (Renderer* part : horse.GetAllInChildren<Renderer>(Inactive::include)) part->lodDistances = {23, 56};
     ParticleSystem& dust = AddHoofDust(horse);
     horse.Add<HoofWake>(dust, AddSpray(horse));
     AddHoofSound(horse);
