@@ -14,7 +14,7 @@ from common.space import keyed, lerp, rotation, smoothstep, unit
 from . import skin
 from .skeleton import EYE, EYE_TURN, REST
 
-SKIN_TRIANGLES = (3720, 1400, 390)
+SKIN_TRIANGLES = (3710, 1400, 390)
 SKIN_ROWS = 0.89  # the share of the texture's height that the skin takes
 # left, top, width, height in the texture
 PATCHES = {"ear": (0.01, 0.90, 0.14, 0.09), "inner ear": (0.17, 0.90, 0.14, 0.09), "eye": (0.33, 0.90, 0.09, 0.09),
@@ -73,14 +73,16 @@ def _in_patch(mesh, name):
 def ear_grid(rows, columns, depth=1.0, swell=0.0):
     """A leaf rolled into a tube at its base; rows run up to the tip. `depth` below 1 gives its lining."""
     t = np.linspace(0, 1, rows)[:, None] ** 0.85
-    radius = keyed(t, (0, 0.028), (0.2, 0.032), (0.48, 0.039), (0.78, 0.028), (0.93, 0.012), (1, 0.0)) + swell
-    wrap = np.radians(keyed(t, (0, 178), (0.2, 158), (0.48, 112), (1, 80)))
+    radius = keyed(t, (0, 0.022), (0.2, 0.031), (0.48, 0.039), (0.78, 0.028), (0.93, 0.012), (1, 0.0)) + swell
+    wrap = np.radians(keyed(t, (0, 180), (0.2, 164), (0.48, 112), (1, 80)))
     angle = wrap * np.linspace(-1, 1, columns)
     x, z = radius * np.sin(angle), -radius * lerp(np.cos(wrap), np.cos(angle), depth)
     x = x * lerp(depth, 1, np.abs(np.linspace(-1, 1, columns)) ** 4) - 0.012 * t ** 3
     grid = np.stack([x, np.broadcast_to((EAR_LENGTH + 0.02 + swell) * t - 0.02, x.shape),
                      z - 0.006 * np.sin(np.pi * t)], axis=2)
-    return grid @ EAR_TURN.T + REST["ear.L"]
+    grid = grid @ EAR_TURN.T + REST["ear.L"]
+    grid[0] += (-0.018, -0.02, 0)  # buries the root in the slope of the skull
+    return grid
 
 
 def _eye_shell(radius, lowest, highest, rows, columns, lashes=0.0):

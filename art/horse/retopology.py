@@ -9,7 +9,7 @@ import bmesh
 import bpy
 import numpy as np
 
-HEAD_SWOLLEN = 1.7
+HEAD_SWOLLEN = 2.0
 HEAD_MAGNIFIED = 1.9  # its texels against the body's
 
 

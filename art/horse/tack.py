@@ -47,10 +47,10 @@ class Saddler:
         """Straps are lines of (from the poll, degrees round from the face)."""
         straps = [self._strap(line, width, rows) for line, width, rows in (
             ([(-0.012, 0), (0.03, 52), (0.11, 74), (0.26, 84), (0.40, 88), (0.495, 106)], 0.019, 11),  # crown and cheek
-            ([(0.405, 0), (0.405, 60), (0.405, 120), (0.41, 180)], 0.030, 8),  # noseband
-            ([(0.05, 60), (0.066, 100), (0.10, 140), (0.125, 165), (0.13, 180)], 0.013, 7))]  # throatlatch
-        browband = self._strap([(0.092, 0), (0.088, 32), (0.072, 66)], 0.019, 5, 0.009)
-        buckle = self._strap([(0.285, 84.5), (0.305, 85.3)], 0.025, 2, 0.009)
+            ([(0.405, 0), (0.405, 60), (0.405, 120), (0.41, 180)], 0.030, 11),  # noseband
+            ([(0.05, 60), (0.066, 100), (0.10, 140), (0.125, 165), (0.13, 180)], 0.013, 9))]  # throatlatch
+        browband = self._strap([(0.092, 0), (0.088, 32), (0.072, 66)], 0.019, 5, 0.011)
+        buckle = self._strap([(0.285, 84.5), (0.305, 85.3)], 0.025, 2, 0.0115)
         turn = np.linspace(0, 2 * np.pi, 9)[:, None]
         ring = tube(BIT_RING + 0.027 * (Y * np.cos(turn) + Z * np.sin(turn)), 0.005, 3)
         left = join([*(strap.having(colours=BRIDLE_LEATHER) for strap in straps), browband.having(colours=BRASS),
@@ -148,7 +148,7 @@ class Saddler:
         tread = tube([STIRRUP_TREAD + vec(x, -0.008, 0) for x in (-0.064, 0.064)], [(0.028, 0.008)], 4, Z)
         return leather, join([branches, tread])
 
-    def _strap(self, line, width, rows, height=0.0065):
+    def _strap(self, line, width, rows, height=0.0075):
         along, degrees = spline(np.array(line) * (1, 0.002),
                                 rows).T if len(line) > 2 else (np.array(line) * (1, 0.002)).T
         path = self._round_head(along, degrees / 0.002)

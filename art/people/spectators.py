@@ -138,8 +138,8 @@ def _hat():
 
 def _trunk(woman):
     waist, shoulders = (0.15, 0.185) if woman else (0.18, 0.215)
-    rows = [(-0.09, 0, 0.2, 0.1, -0.13), (0.17, 0, waist, 0.105, -0.1), (0.46, 0, shoulders, 0.125, -0.115),
-            (0.56, 0, 0.06, 0.05, -0.06), (0.62, 0, 0.05, 0.05, -0.05)]
+    rows = [(-0.09, 0, 0.15, 0.0, -0.11), (0.06, 0, 0.2, 0.12, -0.125), (0.2, 0, waist, 0.11, -0.1),
+            (0.46, 0, shoulders, 0.125, -0.115), (0.56, 0, 0.06, 0.05, -0.06), (0.62, 0, 0.05, 0.05, -0.05)]
     return stack("trunk", rows, 6, None, texels=(112, 112))
 
 
@@ -153,7 +153,7 @@ def _arm(pose):
 def _leg(seated):
     ground = -SEATED_HIP if seated else -STANDING_HIP
     knee, ahead = ((0.115, -0.01, 0.39), 0.4) if seated else ((0.1, -0.42, 0.025), -0.01)
-    rows = [(0.08, 0.02, 0, 0.105, 0.11), (*knee, 0.086, 0.082), (0.105, ground + 0.11, ahead, 0.055, 0.05),
+    rows = [(0.062, 0.06, 0, 0.1, 0.118), (*knee, 0.086, 0.082), (0.105, ground + 0.11, ahead, 0.055, 0.05),
             (0.11, ground + 0.04, ahead + 0.03, 0.07, 0.06), (0.135, ground + 0.015, ahead + 0.2, 0, 0)]
     return tube("leg", rows, 4, None, (1, 0, 0), texels=(48, 48))
 

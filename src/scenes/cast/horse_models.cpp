@@ -24,7 +24,7 @@ constexpr Reach kBody{700, true}, kOutline{260, true}, kPatch{170, false}, kDeta
 /// The palest mane colour is a mid grey, so hair gives back more light than it takes.
 MeshPtr Brightened(const MeshPtr& hair) {
     static std::map<const Mesh*, MeshPtr> made;
-    constexpr Color kGain{1.5f, 1.52f, 1.5f, 1};
+    constexpr Color kGain{1.54f, 1.5f, 1.52f, 1};
 
     MeshPtr& bright = made[hair.get()];
     if (!bright) {
