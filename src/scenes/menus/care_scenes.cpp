@@ -60,9 +60,9 @@ void BuildGroomingScene() {
     Cast::AddMenuRiders(*grooming.jokeyRoot);
     for (Animator* animator : stand.GetAllInChildren<Animator>(Inactive::include)) animator->SetBool("Groom", true);
 
-    ParticleSystem& shine = AddFloatingIcons(stand, "star", {-1.6f, 6.2f, -1.8f});
+    ParticleSystem& shine = AddFloatingIcons(stand, "star", {-2, 4.2f, -1});
     shine.rate = 3;
-    shine.area = {0, 1.6f, 3.4f};
+    shine.area = {0, 1.2f, 3};
     shine.lifetime = 1.8f;
     shine.startSize = 0.6f;
     shine.endSize = 1.1f;
