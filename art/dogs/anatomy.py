@@ -79,9 +79,11 @@ def _head(build):
             (-.026, .162, 0, 0)]
     poll, chin = rigid("poll"), rigid("chin")
     patches = [
-        tube("skull", [(0, *row) for row in rows], 14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=(0.62, 0.62, 1.4)),
+        tube("skull", [(0, *row) for row in rows],
+             14, poll, (0, 1, 0), 2.2, texels=(288, 256), fineness=(0.62, 0.62, 1.4)),
         tube("jaw", [(0, -.048, .01, .048, .03), (0, -.06, .075, .037 * wide, .022),
-                     (0, -.06, .125, .028 * wide, .016), (0, -.058, .14, 0, 0)], 6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.4),
+                     (0, -.06, .125, .028 * wide, .016), (0, -.058, .14, 0, 0)],
+             6, chin, (0, 1, 0), levels=(0, 1), texels=(64, 64), fineness=0.4),
         tube("tongue", [(0, -.045, .07, .016, .004), (0, -.043, .122, .019, .005), (0, -.052, .143, .019, .005),
                         (0, -.068, .149, .009, .002)], 4, chin, (0, 1, 0.4), levels=(0,), fineness=0.4),
         ball("nose", (0, -.008, .152), (.024, .017, .017), 8, poll, levels=(0, 1), fineness=0.8),
