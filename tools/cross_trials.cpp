@@ -20,7 +20,7 @@ struct Options {
     std::vector<std::string> styles;
 };
 
-const std::pair<std::string, RidingStyle> kStyles[] = {{"best", {}},
+const std::pair<std::string, RacingStyle> kStyles[] = {{"best", {}},
                                                        {"band", {.lane = Lane::own}},
                                                        {"throttle", {.keepsBand = false, .lane = Lane::own}},
                                                        {"no-jumps", {.jumps = false, .lane = Lane::own}},

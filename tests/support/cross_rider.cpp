@@ -27,7 +27,7 @@ float ScreenX(const Object& widget) {
 
 }  // namespace
 
-CrossRider::CrossRider(Player& player, RidingStyle style, std::uint64_t seed)
+CrossRider::CrossRider(Player& player, RacingStyle style, std::uint64_t seed)
     : _player(player), _style(style), _random(seed), _takeOff(TakeOffDistance(_random)) {}
 
 void CrossRider::EnterEvent(const std::string& horseId) {

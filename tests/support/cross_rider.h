@@ -16,7 +16,7 @@ namespace Kestrune::Testing {
 /// Which lane button is held: none, one of them all the way, or the one toward the inside of the bend ahead.
 enum class Lane { left = -1, own = 0, right = 1, inside };
 
-struct RidingStyle {
+struct RacingStyle {
     bool keepsBand = true;  ///< And sprints at the signal; otherwise it holds full throttle all the way.
     bool jumps = true;
     Lane lane = Lane::inside;
@@ -26,7 +26,7 @@ struct RidingStyle {
 /// fences ahead of its horse), taps no faster than a person, and misjudges each take-off a little.
 class CrossRider {
 public:
-    explicit CrossRider(Player& player, RidingStyle style = {}, std::uint64_t seed = 1);
+    explicit CrossRider(Player& player, RacingStyle style = {}, std::uint64_t seed = 1);
 
     /// Enters a horse of the profile, or else of the catalogue, as the horse selection does.
     static void EnterEvent(const std::string& horseId = "1");
@@ -49,7 +49,7 @@ private:
     void Hold(int finger, const std::string& button);
 
     Player& _player;
-    RidingStyle _style;
+    RacingStyle _style;
     RandomSource _random;
     Ref<Object> _push, _tip, _needle, _band, _bends;
     std::size_t _nextBend = 0;

@@ -52,7 +52,7 @@ private:
 
 }  // namespace
 
-CrossTrial RunCrossTrial(Player& player, int course, RidingStyle style, std::uint64_t seed,
+CrossTrial RunCrossTrial(Player& player, int course, RacingStyle style, std::uint64_t seed,
                          const std::string& horseId) {
     ProfileData::instance().coins = ProfileData::kStartingCoins;
     Random::Seed(seed);

@@ -19,7 +19,7 @@ struct CrossTrial {
 
 /// Opens the scene anew and rides the first race of an event. The same seed draws the same rivals for every style.
 /// Throws when a horse does not finish, or does not come to rest afterwards.
-CrossTrial RunCrossTrial(Player& player, int course, RidingStyle style, std::uint64_t seed,
+CrossTrial RunCrossTrial(Player& player, int course, RacingStyle style, std::uint64_t seed,
                          const std::string& horseId = "1");
 
 }  // namespace Kestrune::Testing

@@ -147,7 +147,7 @@ protected:
 
 TEST_P(CrossCourses, KeepingTheBandAndJumpingPay) {
     Player player({.game = {.scene = "R7 Scene_LoadBar"}, .fps = kSlowFps});
-    const auto ride = [&](RidingStyle style) {
+    const auto ride = [&](RacingStyle style) {
         const CrossTrial trial = RunCrossTrial(player, GetParam(), style, 1);
         ExpectSound(trial);
         return trial;
