@@ -9,7 +9,7 @@ from common.gltf import Model, at_level
 from common.mesh import join
 from common.space import quaternions
 
-from . import anatomy, birth, body, coats, foal, hair, items, markings
+from . import anatomy, body, coats, foal, hair, items, markings
 from .clips import CLIPS, Clip
 from .posing import Horse
 from .skeleton import NAMES, PARENT, REST, TAIL
@@ -124,7 +124,7 @@ def main():
         parts[at_level("menu_saddle", level)] = (saddle, "saddle")
     parts.update(bridle=(saddler.bridle(), "bridle"), ear_net=(first_cell(tack["ear_net"]), "ear nets"),
                  boots=(first_cell(tack["boots"]), "boots"))
-    export("adult.glb", parts, {**CLIPS, "nuzzling": Clip(8.0, 96, birth.nuzzling)}, REST)
+    export("adult.glb", parts, CLIPS, REST)
 
     young = dict(bare)
     for level in LEVELS:
@@ -133,8 +133,7 @@ def main():
         for name, mesh in {**locks, "hair": join(locks.values())}.items():
             young[at_level(name, level)] = (mesh, "hair")
     export("foal.glb", {name: (foal.reshaped(mesh), surface) for name, (mesh, surface) in young.items()},
-           {"idle": Clip(6.0, 96, foal.idle), "rising": Clip(6.0, 120, birth.rising),
-            "newborn": Clip(8.0, 160, birth.newborn)}, foal.JOINTS)
+           {"idle": Clip(6.0, 96, foal.idle)}, foal.JOINTS)
 
 
 if __name__ == "__main__":

@@ -172,18 +172,6 @@ def feed_station(m):
     m.solid((0, 1.4, -.3), (2.8, 2.8, .5))
 
 
-@prop(80, shadow=False, baked=False)
-def straw_bed(m):
-    """Room for a mare and her foal, banked up toward +z."""
-    turns = np.linspace(0, 2 * np.pi, 40, endpoint=False)
-    reach = 1 + .05 * np.sin(turns * 7) + .04 * np.sin(turns * 17)
-    rim = np.c_[3 * reach * np.sin(turns), np.full(len(turns), .015), 1.75 * reach * np.cos(turns)]
-    m.face(rim, P.STRAW, "straw", step=1)
-    for x, z, radius in ((-2.5, 1.2, .55), (-1.5, 1.75, .7), (2.6, 1, .6), (1.7, 1.7, .5)):
-        with m.at(x, 0, z):
-            hay_heap(m, radius)
-
-
 @prop(80)
 def water_trough(m):
     trough(m, 2, P.STONE, "stone", P.WATER, "plaster")

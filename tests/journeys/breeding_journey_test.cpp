@@ -40,12 +40,6 @@ TEST(BreedingJourney, ANamedFoalIsBornAndIsGrownTwentyMinutesLater) {
         EXPECT_FALSE(player.Sees("SelectCurrentHorse"));
         Name(player, "  Clover ");
         player.Go("BreedHorse", "Scena111");
-
-        player.WaitFor("btnWelcomeDone");
-        EXPECT_EQ(player.TextOf("panelFoal/txtName"), "Clover");
-        EXPECT_FALSE(player.Sees("btnGoLive"));
-        ExpectTidyScreen("the foal's welcome");
-        player.Tap("btnWelcomeDone");
         player.WaitForFarm();
         EXPECT_EQ(Prefs::GetInt("coins"), 2000 - 710);
         EXPECT_EQ(Prefs::GetInt("lastbk_horses"), 3);

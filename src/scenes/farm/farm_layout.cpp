@@ -108,7 +108,6 @@ void FarmLayout::PlaceYard() {
     stableDoor = Before(stable, {0, 14});
     barnDoor = Before(barn, {0, 31});
     breedingDoor = Before(breedingBarn, {0, 23});
-    foalLawn = Before(breedingBarn, {-1, 46}, 182);
     officeDoor = Before(office, {0, 22});
     standingSpots = {At({-30, 60}, 150),  At({32, 60}, 215),   At({44, -48}, 300),   At({-34, -58}, 30),
                      At({52, -112}, 290), At({-58, -178}, 60), At({108, -128}, 200), At({-128, -8}, 75),

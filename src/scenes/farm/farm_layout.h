@@ -55,7 +55,6 @@ struct FarmLayout {
     Spot previewHorse;         ///< On a small lawn, to be seen from the south with the stable behind.
     Spot showHorse;            ///< A second stand of that kind, before the barn.
     Spot showRider;            ///< And one before the office.
-    Spot foalLawn;             ///< Before the breeding barn, facing it.
     std::vector<Spot> stalls;  ///< From left to right as seen from the yard; each faces out.
     std::vector<Spot> petSpots;
     std::vector<Spot> standingSpots;                      ///< Where idle horses stand, all within sight of the yard.

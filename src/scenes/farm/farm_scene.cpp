@@ -5,7 +5,6 @@
 #include "scenes/cast/rider_templates.h"
 #include "scenes/farm/farm_landscape.h"
 #include "scenes/farm/farm_life.h"
-#include "scenes/menus/breeding_scene.h"
 #include "scenes/overlays/message_boxes.h"
 #include "world/look/world_custom_char.h"
 #include "world/manager/world_manager.h"
@@ -70,7 +69,6 @@ void BuildFarmScene() {
     AddFarmLife(farm);
     AddFarmHorse(farm);
     AddWorldMessageBox();
-    AddFoalWelcome();
 }
 
 }  // namespace Kestrune

@@ -11,7 +11,4 @@ void BuildBreedingView();
 /// The parents and the widgets, under one object. The scene needs the world's message box too.
 Object& AddBreedingScreen();
 
-/// For the farm. After a breeding it opens on the foal beside its mother, until the player goes on.
-void AddFoalWelcome();
-
 }  // namespace Kestrune

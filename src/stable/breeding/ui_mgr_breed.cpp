@@ -96,7 +96,6 @@ void UIMgr_Breed::OnBreedReturn(const KestFab::ExecuteCloudScriptResult& aResult
     profile.AddHorse(foal);
     profile.SaveLocal(true);
     WorldGameBackup::CheckBackup(profile, true);
-    lastBirth = Birth{foal, _mares.current(), _stallions.current()};
     Back();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
 #include "stable/breeding/breeding_rules.h"
@@ -11,16 +9,9 @@ namespace Kestrune {
 
 class InputField;
 
-struct Birth {
-    HorsePtr foal, mare, stallion;
-};
-
 /// The breeding screen: the player picks a mare and a stallion, names the foal and pays.
 class UIMgr_Breed : public Component {
 public:
-    /// Left for the farm, which welcomes the foal and clears this.
-    static inline std::optional<Birth> lastBirth;
-
     Ref<Object> mareModel, stallionModel;
     Ref<Text> txtCoins, txtGem;
     HorseCard card_Mare, card_Stallion;
