@@ -69,7 +69,19 @@ Object& FarmPlayer::self() {
     return horse ? horse->object() : *WorldManager::instance->riderTransform();
 }
 
+void FarmPlayer::PushStick(Vec2 push) {
+    constexpr int kThumb = 5;
+    if (push == _push) return;
+    const std::optional<WidgetView> stick = Widget("joystick");
+    if (!stick) push = {};
+    const Vec2 at = stick ? CentreOf(*stick) + Vec2(push.x, -push.y) * stick->rect.size / 2.f : Vec2();
+    if (_push == Vec2() && stick) Touch(kThumb, TouchPhase::began, CentreOf(*stick));
+    Touch(kThumb, push == Vec2() ? TouchPhase::ended : TouchPhase::moved, at);
+    _push = push;
+}
+
 void FarmPlayer::Steer(int turn, int drive) {
+    if (usesStick) return PushStick(Vec2(turn, drive));
     const std::pair<const char*, bool> keys[] = {
         {"left", turn < 0}, {"right", turn > 0}, {"up", drive > 0}, {"down", drive < 0}};
     for (const auto& [key, down] : keys) {
@@ -117,6 +129,18 @@ void FarmPlayer::DismissTips() {
         Tap("btnCloseTip");
         Wait(2.5);
     }
+}
+
+void FarmPlayer::Acknowledge(std::string_view part) {
+    WaitForText(part);
+    Tap("btnOk");
+    WaitUntil("the message to go", [] { return !Sees("btnOk"); });
+}
+
+void FarmPlayer::Answer(std::string_view part, bool confirm) {
+    WaitForText(part);
+    Tap(confirm ? "btnConfirm" : "btnCancel");
+    WaitUntil("the question to go", [] { return !Sees("btnConfirm"); });
 }
 
 void FarmPlayer::OpenMenuAt(const Object& point) {

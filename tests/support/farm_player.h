@@ -15,6 +15,8 @@ class FarmPlayer : public Player {
 public:
     using Player::Player;
 
+    bool usesStick = false;  ///< Steers with a finger on the stick instead.
+
     /// From the login screen to the farm's menu.
     void EnterFarm();
     /// From wherever a scene leads back to the farm.
@@ -39,6 +41,10 @@ public:
     void Halt();
     /// Closes the tip panel, if it is up.
     void DismissTips();
+    /// Waits for a message that contains `part`, and closes it.
+    void Acknowledge(std::string_view part);
+    /// Waits for a question that contains `part`, and answers it.
+    void Answer(std::string_view part, bool confirm);
 
     // On foot.
 
@@ -56,6 +62,9 @@ public:
 private:
     void OpenMenuAt(const Object& point);
     void Steer(int turn, int drive);
+    void PushStick(Vec2 push);
+
+    Vec2 _push;
 };
 
 }  // namespace Kestrune::Testing
