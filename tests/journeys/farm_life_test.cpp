@@ -54,6 +54,8 @@ public:
 
     void Feed(const std::string& ration) {
         AskHorse("Twilight", "feed");
+        Wait(1.5);
+        Check("leading");
         LeadToAction();
         Tap(ration);
         Check("feed_picker");
@@ -75,6 +77,7 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
         player.usesStick = true;
         player.EnterFarm();
         player.WaitForText("tap Buy Horse and choose your first.");
+        player.Wait(5);
         player.Check("first_tip");
 
         player.Open("buy");
@@ -184,6 +187,7 @@ void ShopForTack(Owner& player) {
     player.Touch(0, TouchPhase::began, start);
     for (float share : {0.3f, 0.6f, 1.f}) player.Touch(0, TouchPhase::moved, Lerp(start, onHorse, share));
     EXPECT_LT(Length(player.CentreOf(*player.Widget("imgsInventory_2")) - onHorse), 1);
+    player.Picture("dragging");
     player.Touch(0, TouchPhase::ended, onHorse);
     EXPECT_EQ(player.TextOf("textSaddleWorn"), "King's saddle");
     EXPECT_EQ(player.TextOf("textEarWorn"), "Basic Ear Net");
@@ -280,11 +284,11 @@ void KeepPets(Owner& player) {
     const Ref scout = *pets.selectedPet();
     WorldMypetHappy* mood = pets.GetHappy(*scout);
     ASSERT_TRUE(mood);
-    for (const char* action : {"btnCuddling", "btnFeeding"}) {
+    for (const std::string action : {"Cuddling", "Feeding"}) {
         mood->AddHappy(-100);
-        player.Tap(action);
+        player.Tap("btn" + action);
         player.Wait(3);
-        player.Check(action + 3);
+        player.Check("pet" + action);
         player.WaitFor("btnWalking");
         EXPECT_THAT(mood->happy, testing::AllOf(testing::Ge(20), testing::Lt(41))) << action;
     }
@@ -306,13 +310,16 @@ TEST(FarmLife, AFullStableWithTackAndPets) {
     KeepPets(player);
 }
 
-TEST(FarmLife, EveryPanelFitsInChineseWithBigText) {
+/// By the stored number of the language.
+class FarmPanels : public testing::TestWithParam<int> {};
+
+TEST_P(FarmPanels, FitWithBigText) {
     WriteSave({.coins = 99999,
                .gems = 999,
                .horses = 4,
                .gender = 1,
-               .more = {{"q4lastidioma", 2},
-                        {"op_fontconfig", 2},
+               .more = {{"q4lastidioma", GetParam()},
+                        {"op_fontconfig", 3},
                         {"mypet_3", 1},
                         {"horseitems_0", "6,9,2,16"},
                         {"h1_saddle", "16"},
@@ -321,22 +328,30 @@ TEST(FarmLife, EveryPanelFitsInChineseWithBigText) {
     Owner player({.fps = 30});
     player.EnterFarm();
     player.WaitFor("btnCloseTip");
-    player.Check("zh_tip");
+    player.Wait(3);
+    player.Check("big_tip");
     for (const std::string option : {"buy", "stables", "equip", "profile", "pets"}) {
         player.Open(option);
-        player.Check("zh_" + option);
+        player.Check("big_" + option);
+        if (option == "equip") {
+            player.Tap("btnShop");
+            player.Tap("imgsItemsForSale_7");
+            player.Check("big_shop");
+        }
         player.Tap(option == "buy" ? "BackToMenu" : "btnReturn");
     }
     player.Open("stables");
     player.Tap("stable_feed");
     player.Tap("btnSkipToAction");
     player.Tap("rectFood3");
-    player.Check("zh_feed");
+    player.Check("big_feed");
     player.Tap("btnCancel");
     player.EnterPlace("events");
     player.Wait(0.5);
-    player.Check("zh_picker");
+    player.Check("big_picker");
 }
+
+INSTANTIATE_TEST_SUITE_P(, FarmPanels, testing::Values(1, 2));
 
 }  // namespace
 }  // namespace Kestrune::Testing

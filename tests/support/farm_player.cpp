@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "player_data/horse/horse.h"
+#include "support/screen_audit.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_manager.h"
 #include "world/points/world_action_point.h"
@@ -175,6 +176,8 @@ void FarmPlayer::AskHorse(const std::string& horseName, const std::string& optio
         if (control->horse()->name == horseName) point = control->object().Find("MenuPoint");
     }
     OpenMenuAt(*point);
+    ExpectTidyScreen("the horse's menu");
+    Picture("horse_menu");
     Tap("point_" + option);
 }
 

@@ -163,8 +163,8 @@ void FarmLayout::PlaceActions() {
                            {horse.Offset(camera), horse.Offset({0, 3.7f, 1})}};
     };
     feeding = place(Before(feedStation, {0, 8}, 180), {-32, 12}, {0, -22}, {-20, 6.6f, -2});
-    grooming = place(Before(hitchRail, {0, 8}, 90), {-26, -14}, {26, -14}, {-17, 6.6f, 12});
-    washing = place(Before(washStand, {0, 9}, 90), {26, -14}, {0, -22}, {-17, 6.6f, 12});
+    grooming = place(Before(hitchRail, {0, 8}, 90), {-26, -14}, {26, -14}, {-19, 6.8f, -7});
+    washing = place(Before(washStand, {0, 9}, 90), {26, -14}, {0, -22}, {-19, 6.8f, -7});
     events = place(Before(eventArch, {0, 4}, 180), {160, 14}, {120, 14}, {-8, 9, -30});
     training = place(Before(trainingArch, {0, 4}, 180), {-190, 8}, {-115, 12}, {-8, 9, -28});
 }

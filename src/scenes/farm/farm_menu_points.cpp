@@ -42,7 +42,7 @@ Menu AddMenu(Parent canvas, const std::vector<Entry>& entries) {
         const Place place = Top(0, kPadding + kHeadroom, kEntryWidth, kEntryHeight);
         AddButton(content, "point_" + entry.word, "", place.Below(int(menu.options.size()), kEntryGap),
                   menu.options.empty() ? Tone::green : Tone::cream, entry.icon);
-        menu.options.push_back({SceneTexts::Get("care." + entry.word), entry.actionPoint, entry.id});
+        menu.options.push_back({Icon(entry.icon), SceneTexts::Get("care." + entry.word), entry.actionPoint, entry.id});
     }
     AddCloseButton(content, "btnCloseMenu");
     panel.object().SetActive(false);

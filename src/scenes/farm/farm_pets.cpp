@@ -1,6 +1,8 @@
 // The kennels and the pets panel.
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/scene/scene.h"
 #include "scenes/farm/farm_life.h"
 #include "scenes/farm/pet_catalogue.h"
 #include "world/manager/world_manager.h"
@@ -42,6 +44,7 @@ void AddFarmPets(FarmScene& farm) {
     Object& pets = Object::Create("Pets");
     auto& manager = pets.Add<WorldMyPetManager>();
     manager.myPetConfig = LoadPetCatalogue();
+    manager.camera = Scene::FindFirst<Camera>();
     // The first pet lies in the middle, and the others turn toward it.
     const Spot& middle = farm.layout.petSpots[1];
     for (const auto& [aside, turn] : {std::pair{0.f, -28.f}, {4.6f, -48.f}, {-4.6f, 44.f}}) {

@@ -10,6 +10,7 @@
 
 namespace Kestrune {
 
+class Camera;
 struct UICanvasOption;
 
 /// How happy one pet is, from 0 to 100. It is not saved.
@@ -34,7 +35,9 @@ public:
 
     std::vector<Ref<Object>> myPetSpots;  ///< A pet without one stays away.
     WorldMyPetConfig myPetConfig;
+    Ref<Camera> camera;
 
+    Camera* GetCamera() const { return camera; }
     const std::vector<Ref<WorldMyPet>>& myPets() const { return _myPets; }
     /// The companion, or the one that the pets panel acts on.
     WorldMyPet* selectedPet() const { return _selectedPet; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
 #include "world/manager/world_util.h"
 #include "world_ui/hud/ui_option_id.h"
 
@@ -17,6 +18,7 @@ class WUI_PickHorse;
 enum class EWorldOptionState { none = 0, off = 1, messageOn = 2, menuOptonOn = 3 };
 
 struct WorldMenuPointOption {
+    Sprite optionSprite;  ///< For the scene, which draws it on the button.
     std::string optonStr;               ///< The caption.
     Ref<WorldActionPoint> actionPoint;  ///< Where an option with the id `none` sends a horse.
     EUIOptionId uIOptionId = EUIOptionId::none;

@@ -83,13 +83,20 @@ void WUI_CustomChar::Save() {
 }
 
 void WUI_CustomChar::SetupButtons() {
-    constexpr auto kSound = ESoundClipType::buttonSelection;
-    BindButton(btnEveryDayTab, *this, kSound, [this] { SetEveryDayTab(); });
-    BindButton(btnCompetitionTab, *this, kSound, [this] { SetCompetitionTab(); });
-    BindButton(btnGender, *this, kSound, [this] { NextGender(); });
-    for (std::size_t i = 0; i < choices().size(); ++i) {
-        BindButton(choices()[i].button, *this, kSound, [this, i] { Next(choices()[i]); });
-    }
+    using Self = WUI_CustomChar;
+    const auto bind = [this](Button* button, void (Self::*handler)()) {
+        BindButton(button, *this, ESoundClipType::buttonSelection, [this, handler] { (this->*handler)(); });
+    };
+    bind(btnEveryDayTab, &Self::SetEveryDayTab);
+    bind(btnCompetitionTab, &Self::SetCompetitionTab);
+    bind(btnGender, &Self::NextGender);
+    bind(btnBeard, &Self::NextBeard);
+    bind(btnHat, &Self::NextHat);
+    bind(btnHair, &Self::NextHair);
+    bind(btnSkinColor, &Self::NextSkinColor);
+    bind(btnHairColor, &Self::NextHairColor);
+    bind(btnClothes, &Self::NextEveryDayClothes);
+    bind(btnClothesCompetition, &Self::NextCompetitionlothes);
 }
 
 void WUI_CustomChar::NextGender() {
@@ -98,8 +105,10 @@ void WUI_CustomChar::NextGender() {
     Save();
 }
 
-void WUI_CustomChar::Next(const Choice& choice) {
-    if (++choice.value >= choice.count) choice.value = 0;
+void WUI_CustomChar::Next(int& value) {
+    for (const Choice& choice : choices()) {
+        if (&choice.value == &value && ++value >= choice.count) value = 0;
+    }
     _needSave = true;
     RefreshModel();
     RefreshTexts();

@@ -23,6 +23,13 @@ public:
     void SetEveryDayTab();
     void SetCompetitionTab();
     void NextGender();
+    void NextBeard() { Next(_currentBeard); }
+    void NextHat() { Next(_currentHat); }
+    void NextHair() { Next(_currentHair); }
+    void NextSkinColor() { Next(_currentSkinColor); }
+    void NextHairColor() { Next(_currentHairColor); }
+    void NextEveryDayClothes() { Next(_currentEveryDayClothes); }
+    void NextCompetitionlothes() { Next(_currentCompetitionClothes); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,7 +53,7 @@ private:
     void Load();
     void Save();
     void SetupButtons();
-    void Next(const Choice& choice);
+    void Next(int& value);
     void ShowTab(bool competition);
     void RefreshGender();
     void RefreshModel();
