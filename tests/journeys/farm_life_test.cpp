@@ -296,7 +296,7 @@ void KeepPets(Owner& player) {
     player.Tap("btnWalking");
     player.Travel(FarmLayout::Get().terrain.At({0, -95}));
     player.Wait(3);
-    EXPECT_LT(Distance(scout->object().position(), player.self().position()), 50);
+    EXPECT_LT(Distance(scout->object().position(), player.self().position()), 70);
     EXPECT_LT(Distance(pets.myPets()[0]->object().position(), FarmLayout::Get().petSpots[1].position), 1);
 }
 

@@ -75,9 +75,8 @@ void FarmPlayer::PushStick(Vec2 push) {
     if (push == _push) return;
     const std::optional<WidgetView> stick = Widget("joystick");
     if (!stick) push = {};
-    const Vec2 at = stick ? CentreOf(*stick) + Vec2(push.x, -push.y) * stick->rect.size / 2.f : Vec2();
-    if (_push == Vec2() && stick) Touch(kThumb, TouchPhase::began, CentreOf(*stick));
-    Touch(kThumb, push == Vec2() ? TouchPhase::ended : TouchPhase::moved, at);
+    const Vec2 at = stick ? stick->rect.centre() + push * stick->rect.size * 0.49f : Vec2();
+    Input::FeedTouch(kThumb, push == Vec2() ? TouchPhase::ended : _push == Vec2() ? TouchPhase::began : TouchPhase::moved, at);
     _push = push;
 }
 

@@ -47,13 +47,13 @@ void AddFarmPets(FarmScene& farm) {
     manager.camera = Scene::FindFirst<Camera>();
     // The first pet lies in the middle, and the others turn toward it.
     const Spot& middle = farm.layout.petSpots[1];
-    for (const auto& [aside, turn] : {std::pair{0.f, -28.f}, {4.6f, -48.f}, {-4.6f, 44.f}}) {
+    for (const auto& [aside, turn] : {std::pair{0.f, -28.f}, {4.2f, -48.f}, {-4.2f, 44.f}}) {
         const Spot spot{middle.Offset({aside, 0, 0}), middle.yaw + turn};
         manager.myPetSpots.push_back(AddPlace(pets, "myPetSpot", spot));
     }
 
     const ScreenFrame screen =
-        AddOptionScreen(farm, EUIOptionId::pets, "pets.title", ViewBeside(middle.position, 0, 15, 2.4f, 2.3f));
+        AddOptionScreen(farm, EUIOptionId::pets, "pets.title", ViewBeside(middle.position, 0, 15, 2.4f, 1.9f));
     // A walk sets out from the lane before the kennels.
     WatchShowing(screen.canvas,
                  [rider = Ref(*farm.world.riderTransform()), start = middle.Offset({0, 0, 24})](bool shown) {

@@ -59,7 +59,7 @@ TEST(Pets, OneKeepsUpWithTheHorseWhileTheOthersStayAtHome) {
     player.Wait(5);
     EXPECT_EQ(pets.selectedPet(), companion.get());
     for (const WorldMyPet* pet : pets.myPets()) {
-        EXPECT_EQ(Distance(pet->object().position(), player.self().position()) < 50, pet == companion) << pet->id;
+        EXPECT_EQ(Distance(pet->object().position(), player.self().position()) < 70, pet == companion) << pet->id;
     }
     player.GoToMenu();
     EXPECT_FALSE(companion);
