@@ -76,7 +76,11 @@ void FarmPlayer::PushStick(Vec2 push) {
     const std::optional<WidgetView> stick = Widget("joystick");
     if (!stick) push = {};
     const Vec2 at = stick ? stick->rect.centre() + push * stick->rect.size * 0.49f : Vec2();
-    Input::FeedTouch(kThumb, push == Vec2() ? TouchPhase::ended : _push == Vec2() ? TouchPhase::began : TouchPhase::moved, at);
+    Input::FeedTouch(kThumb,
+                     push == Vec2()    ? TouchPhase::ended
+                     : _push == Vec2() ? TouchPhase::began
+                                       : TouchPhase::moved,
+                     at);
     _push = push;
 }
 

@@ -20,7 +20,8 @@ constexpr float kQuietSeconds = 2;
 Object& AddCallout(Parent button) {
     Object& frame = AddImage(button, "Callout", SpriteOf(Surface::frame), Fill(-5), kOrange).object();
     AddImage(frame, "Inner", SpriteOf(Surface::frame), Fill(3), kGold);
-    EachFrame(frame, [&rect = *frame.Get<RectTransform>()] { rect.drawnScale = 1.02f + 0.03f * std::sin(5 * Time::time()); });
+    EachFrame(frame,
+              [&rect = *frame.Get<RectTransform>()] { rect.drawnScale = 1.02f + 0.03f * std::sin(5 * Time::time()); });
     frame.SetActive(false);
     return frame;
 }

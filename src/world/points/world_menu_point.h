@@ -18,7 +18,7 @@ class WUI_PickHorse;
 enum class EWorldOptionState { none = 0, off = 1, messageOn = 2, menuOptonOn = 3 };
 
 struct WorldMenuPointOption {
-    Sprite optionSprite;  ///< For the scene, which draws it on the button.
+    Sprite optionSprite;                ///< For the scene, which draws it on the button.
     std::string optonStr;               ///< The caption.
     Ref<WorldActionPoint> actionPoint;  ///< Where an option with the id `none` sends a horse.
     EUIOptionId uIOptionId = EUIOptionId::none;
