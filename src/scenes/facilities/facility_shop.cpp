@@ -29,7 +29,7 @@ void AddOffer(WorldFacilitiesManager::Offer& offer, Parent panel, const WorldFac
 }  // namespace
 
 void AddFacilityShop(Parent menu, Place opener) {
-    Canvas& canvas = AddCanvas("Facilities", kPanelOrder);
+    Canvas& canvas = AddCanvas("Facilities", kSignalOrder + 1);
     auto& shop = canvas.object().Add<WorldFacilitiesManager>();
     shop.facilitiesConfig = &WorldFacilitiesConfig::Default();
 
