@@ -25,12 +25,12 @@ struct Options {
 
 /// "share of clear rounds / mean faults / mean time" of `rounds` runs, each in a fresh match.
 std::string Tally(Player& player, const MatchEvent& event, const std::string& course, int rounds,
-                  const std::function<HorseEventData(int round)>& run) {
+                  const std::function<HorseEventData()>& run) {
     int clear = 0, faults = 0;
     float seconds = 0;
     for (int round = 0; round < rounds; ++round) {
         OpenCourse(player, event, course);
-        const HorseEventData result = run(round);
+        const HorseEventData result = run();
         clear += result.faults == 0;
         faults += result.faults;
         seconds += result.totalSeconds;
@@ -48,11 +48,11 @@ void PrintTable(Player& player, const Options& options) {
     for (const MatchEventPtr& event : EventsManager::instance().eventsList) {
         for (const std::string& course : {event->eventObjectCurseName, event->eventObjectCurseNameF2}) {
             const auto ridden = [&](RidingStyle style, int rounds) {
-                return Tally(player, *event, course, rounds, [&](int) { return RideRound(player, style, ++seed); });
+                return Tally(player, *event, course, rounds, [&] { return RideRound(player, style, ++seed); });
             };
             const std::string cells[] = {
                 ridden(options.style, options.rounds),
-                Tally(player, *event, course, options.rounds, [&](int) { return WatchRound(player); }),
+                Tally(player, *event, course, options.rounds, [&] { return WatchRound(player); }),
                 ridden({.pace = pace, .jumps = false}, kBadRounds),
                 ridden({.pace = pace, .lateness = -kFarOut}, kBadRounds),
                 ridden({.pace = pace, .lateness = kFarOut}, kBadRounds)};
@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--pace", options.style.pace, "The share of full push to ride at (default 0.75)")
         ->check(CLI::Range(0.1, 1.0));
+    app.add_option("--lateness", options.style.lateness, "Seconds after the chalk at which to jump (default 0)");
     app.add_option("--pictures", options.pictures, "Instead, save a picture of each jump of each event in this folder")
         ->check(CLI::ExistingDirectory);
     return RunProgram(app, argc, argv, [&] { Run(options); });

@@ -154,3 +154,14 @@ def flower_bed(m):
         angles = np.arange(count) * 2 * np.pi / count
         crown(m, [(radius * np.sin(a), .75 - radius * .2, radius * np.cos(a), .36) for a in angles], P.LEAF_DARK, P.LEAF, picture,
               (count * 4,), .46, False)
+
+
+@prop(260, baked=False, shadow=False)
+def sailing_boat(m):
+    """Floats on water at its origin."""
+    outline = [(-.75, -2.2), (-.95, 0), (-.6, 1.5), (0, 2.6), (.6, 1.5), (.95, 0), (.75, -2.2)]
+    m.prism([(x * .7, -.2, z * .88) for x, z in outline], [(x, .55, z) for x, z in outline], P.WHITE, "boards")
+    m.tube([(0, .5, .6), (0, 6.6, .6)], .05, P.WOOD, sides=3)
+    m.skyward = .6
+    m.face([(0, 1.2, .5), (.6, 1.3, -2.3), (0, 6.4, .5)], P.WHITE, both=True)
+    m.face([(0, .8, 2.5), (.4, 1, .7), (0, 5.4, .7)], P.RED, both=True)

@@ -25,9 +25,9 @@ constexpr float kSpreadFrontShare = 0.92f, kSpreadBarWidth = 2;
 constexpr float kGateBeyond = 6.5f;
 const Vec3 kGateSize{28, 200, 1};
 /// Where the forefeet are when a jump at a good pace should begin.
-constexpr float kTakeOffBefore = 16.5f;
+constexpr float kTakeOffBefore = 15;
 const Vec2 kChalkSize{17, 7};
-constexpr float kOrnamentClearing = 11;
+constexpr float kOrnamentClearing = 12, kCornerReach = 40;
 
 /// What hangs and stands between the wings.
 struct Dressing {
@@ -124,7 +124,8 @@ void AddFence(Object& fence, const CoursePlan::Fence& plan, const Venue& venue, 
         Stand(scenery, takeOff, venue.takeOffMarker, {side * (kChalkSize.x / 2 + 1.5f), 0, 0}, 0.55f);
         Stand(scenery, fence, "planter", {side * (kPoleLength / 2 + 4.6f), 0, front - 1}, 0.7f);
         // Red on the right, white on the left.
-        Stand(scenery, fence, side > 0 ? "marker_red" : "marker_white", {side * (kPoleLength / 2 + 0.25f), 5.6f, -front}, 0.5f);
+        Stand(scenery, fence, side > 0 ? "marker_red" : "marker_white",
+              {side * (kPoleLength / 2 + 0.25f), 5.6f, -front}, 0.5f);
     }
 }
 
@@ -134,7 +135,8 @@ void AddOrnaments(const CoursePlan& plan, const Venue& venue, Scenery& scenery) 
         const auto stand = [&](std::string_view prop, Vec2 at) {
             scenery.Place(PropKind::Named(prop).prop, Compose({at.x, 0, at.y}, Euler(0, at.x * 7, 0), Vec3(1)));
         };
-        stand(InTurn(venue.ornaments, index), bed);
+        const bool inCorner = glm::all(glm::greaterThan(glm::abs(bed), Venue::kRingSize / 2.f - kCornerReach));
+        stand(inCorner ? venue.cornerTree : InTurn(venue.ornaments, index), bed);
         for (float bearing : {20.f, 140.f, 260.f}) {
             stand(venue.takeOffMarker, bed + Heading(bearing + bed.x) * kOrnamentClearing);
         }

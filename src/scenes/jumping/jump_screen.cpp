@@ -37,15 +37,16 @@ public:
 };
 
 void AddGauge(Parent figures, UIMgr_GamePlay& screen) {
-    Image& glass = AddImage(figures, "Gauge", SpriteOf(Surface::glass), Bottom(0, kMargin, 480, 86));
+    Image& glass = AddImage(figures, "Gauge", SpriteOf(Surface::glass), BottomRight(222, kMargin, 420, 86));
     AddIcon(glass, "Icon", "stamina", Left(14, 0, 52, 52));
-    screen.staminaBar = AddBar(glass, "staminaBar", TopRight(28, 16, 372, 22), kCoral);
+    screen.staminaBar = AddBar(glass, "staminaBar", TopRight(28, 16, 312, 22), kCoral);
+    Object& track = *screen.staminaBar->object().parent();
+    track.Find("Track")->Get<Image>()->color = kWhite.WithAlpha(0.3f);
     AddLabel(glass, "Slow", "jumping.slow", BottomLeft(80, 6, 100, 30), kSmall.In(kCream).Left());
-    AddLabel(glass, "Push", "jumping.push", Bottom(26, 6, 150, 30), kSmall.Bold().In(kGold));
+    AddLabel(glass, "Push", "jumping.push", Bottom(26, 6, 110, 30), kSmall.Bold().In(kGold));
     AddLabel(glass, "Fast", "jumping.fast", BottomRight(28, 6, 100, 30), kSmall.In(kCream).Right());
 
-    Image& marker =
-        AddImage(*screen.staminaBar->object().parent(), "pushMarker", SpriteOf(Surface::pill), Sized(16, 38), kInk);
+    Image& marker = AddImage(track, "pushMarker", SpriteOf(Surface::pill), Sized(16, 38), kInk);
     AddImage(marker, "Face", SpriteOf(Surface::pill), Fill(2), kGold);
     screen.pushMarker = marker;
 }

@@ -14,31 +14,18 @@ using namespace Kit;
 
 constexpr int kRivals = 11;
 
-/// A row of dots, of which that of the event on show is lit.
-class PageDots : public Component {
-public:
-    explicit PageDots(UIMgr_Events& menu) : _menu(menu) {}
-
-    void LateUpdate() override {
-        for (int index = 0; Object * dot : object().children()) {
-            dot->Get<Image>()->color = index++ == _menu->currentIdx() ? kGold : kWhite.WithAlpha(0.7f);
-        }
-    }
-
-private:
-    Ref<UIMgr_Events> _menu;
-};
-
 void AddPicture(Image& panel, UIMgr_Events& menu) {
     Image& frame = AddImage(panel, "Frame", SpriteOf(Kit::Surface::well), TopLeft(26, 56, 652, 372));
     menu.imgBackground = AddImage(frame, "imgBackground", {}, Fill(6));
     const auto& events = EventsManager::instance().eventsList;
     Image& dots = AddImage(frame, "Dots", SpriteOf(Kit::Surface::glass), Bottom(0, 14, 180, 32));
-    for (int index = 0; const MatchEventPtr& event : events) {
-        menu.eventImgs.push_back(Sprite::Load("events/" + event->textureBG));
-        AddImage(dots, "Dot", SpriteOf(Kit::Surface::disc), Sized(16, 16).InRow(index++, int(events.size()), 10));
+    for (int index = 0; index < int(events.size()); ++index) {
+        menu.eventImgs.push_back(Sprite::Load("events/" + events[index]->textureBG));
+        Image& dot =
+            AddImage(dots, "Dot", SpriteOf(Kit::Surface::disc), Sized(16, 16).InRow(index, int(events.size()), 10));
+        EachFrame(dot,
+                  [&dot, &menu, index] { dot.color = index == menu.currentIdx() ? kGold : kWhite.WithAlpha(0.7f); });
     }
-    dots.object().Add<PageDots>(menu);
 }
 
 Text& AddFact(Image& panel, int index, std::string name, std::string_view key, std::string_view icon) {

@@ -13,7 +13,7 @@ const Vec2 kHalf = Venue::kRingSize / 2.f;
 constexpr float kGroundCell = 28;
 // Nothing here is ever run into.
 constexpr Placing kPlain{.footing = Footing::none};
-constexpr Placing kOrnament{.detail = Detail::medium};
+constexpr Placing kOrnament{.scale = 1.2f, .detail = Detail::medium};
 
 Placing Scaled(float scale) {
     return {.scale = scale, .footing = Footing::none};
@@ -80,7 +80,7 @@ void BuildPark() {
     land.paint().Lane(Ring(11), 14);
     land.Run("arena_board_red", Ring(), kPlain);
     land.Row("flag_red", Ring(3), 96, Scaled(1.25f));
-    land.Row("planter", Ring(-4), 48, {.scale = 1.2f, .detail = Detail::medium});
+    land.Row("planter", Ring(-4), 48, kOrnament);
 
     land.Place("castle", castle, 180, Scaled(1.15f));
     land.paint().Reserve(Box({0, 290}, {270, 240}));
@@ -106,12 +106,12 @@ void BuildPark() {
 
 /// Sand by a lake, among maples on an autumn evening.
 void BuildLakeside() {
-    constexpr float kLakeLevel = -1.5f;
-    const Vec2 lake{20, 300}, radii{330, 118};
+    constexpr float kLakeLevel = -0.6f;
+    const Vec2 lake{20, 298}, radii{380, 132};
     const auto shoreward = [=](Vec2 at) { return Length((at - lake) / radii); };
     const auto height = [=](Vec2 at) {
         const float bank = (40 + 26 * Noise(at, 300, 5)) * Outskirts(at) * SmoothStep(1, 1.45f, shoreward(at));
-        return bank - 7 * SmoothStep(0.93f, 0.7f, shoreward(at));
+        return bank - 7 * SmoothStep(0.78f, 0.62f, shoreward(at));
     };
     Landscape land = Grounds(height, TimeOfDay::evening, 2);
     land.lushGrass = Color::Hex(0x86a03c);
@@ -120,14 +120,14 @@ void BuildLakeside() {
     land.Water(Oval(lake, radii), kLakeLevel);
     land.Run("white_fence", Ring(), kPlain);
     land.Row("flag_yellow", Ring(4), 110, Scaled(1.25f));
-    land.Row("planter_yellow", Ring(-4), 56, {.scale = 1.2f, .detail = Detail::medium});
-    land.Row("lupins", Along(north, -220, 220, 6), 22, kOrnament);
+    land.Row("planter_yellow", Ring(-4), 56, kOrnament);
 
-    for (Vec2 boat : {Vec2(-70, 238), Vec2(60, 262), Vec2(150, 232)}) {
-        land.Place("rowing_boat", boat, boat.x, {.scale = 1.4f, .lift = kLakeLevel - land.terrain().HeightAt(boat)});
+    for (Vec2 boat : {Vec2(-170, 290), Vec2(-70, 238), Vec2(10, 320), Vec2(70, 258), Vec2(160, 240)}) {
+        land.Place("sailing_boat", boat, 70 + boat.x / 4,
+                   {.scale = 1.2f, .lift = kLakeLevel - land.terrain().HeightAt(boat)});
     }
-    for (Vec2 at : {Vec2(-150, 204), Vec2(226, 212)}) land.Place("willow", at, at.x, Scaled(1.4f));
-    land.Place("cottage", {-60, 432}, 170, Scaled(1.3f));
+    for (Vec2 at : {Vec2(-170, 196), Vec2(250, 204)}) land.Place("willow", at, at.x, Scaled(1.4f));
+    land.Place("cottage", {-60, 440}, 170, Scaled(1.3f));
     land.Windmill({230, 440}, 200);
 
     PlaceBy(land, "clubhouse", west, 0, 44, 1.25f);
@@ -170,7 +170,7 @@ void BuildStadium() {
     RakeSand(land);
     land.Run("arena_board_blue", Ring(), kPlain);
     land.Row("flag_white", Ring(5), 128, kPlain);
-    land.Row("planter", Ring(-4), 48, {.scale = 1.2f, .detail = Detail::medium});
+    land.Row("planter", Ring(-4), 48, kOrnament);
 
     for (Side side : {north, south})
         land.Row("tribune", Along(side, -3 * kSection, 3 * kSection, kStandsBack), kSection, kPlain);
@@ -201,7 +201,7 @@ void BuildTrainingRing() {
     RakeSand(land);
     land.Run("rail_fence", Ring(), kPlain);
     land.Row("flag_green", Ring(4), 210, kPlain);
-    land.Row("rose_bush", Ring(7), 44, {.scale = 1.3f, .detail = Detail::medium});
+    land.Row("rose_bush", Ring(7), 44, kOrnament);
 
     land.paint().Lane(Along(north, -220, 220, 22), 18);
     PlaceBy(land, "stable", north, -90, 48, 1.2f);
@@ -222,36 +222,38 @@ void BuildTrainingRing() {
 }  // namespace
 
 const std::vector<Venue>& Venues() {
-    static const std::vector<Venue> venues{
-        {"Scene_Jump01 R7",
-         "park",
-         BuildPark,
-         {"red", "blue", "yellow"},
-         {"tower", "slatted"},
-         {"fountain", "flower_bed", "blossom_tree"},
-         "topiary"},
-        {"Scene_Jump02 R7",
-         "lakeside",
-         BuildLakeside,
-         {"green", "red", "yellow"},
-         {"slatted", "shield"},
-         {"maple_red", "flower_bed", "maple_amber"},
-         "planter_yellow"},
-        {"Scene_Jump03 R7",
-         "stadium",
-         BuildStadium,
-         {"blue", "red", "green", "yellow"},
-         {"shield", "tower", "slatted"},
-         {"flower_bed", "fountain"},
-         "topiary"},
-        {"Scene_training",
-         "training",
-         BuildTrainingRing,
-         {"green", "blue", "red"},
-         {"slatted"},
-         {"barrels", "birch", "hay_bales"},
-         "planter"},
-    };
+    static const std::vector<Venue> venues{{.sceneName = "Scene_Jump01 R7",
+                                            .courses = "park",
+                                            .build = BuildPark,
+                                            .fenceColours = {"red", "blue", "yellow"},
+                                            .wingStyles = {"tower", "slatted"},
+                                            .ornaments = {"fountain", "flower_bed"},
+                                            .cornerTree = "blossom_tree",
+                                            .takeOffMarker = "topiary"},
+                                           {.sceneName = "Scene_Jump02 R7",
+                                            .courses = "lakeside",
+                                            .build = BuildLakeside,
+                                            .fenceColours = {"green", "red", "yellow"},
+                                            .wingStyles = {"slatted", "shield"},
+                                            .ornaments = {"flower_bed", "cart", "flower_bed", "hay_bales"},
+                                            .cornerTree = "maple_red",
+                                            .takeOffMarker = "planter_yellow"},
+                                           {.sceneName = "Scene_Jump03 R7",
+                                            .courses = "stadium",
+                                            .build = BuildStadium,
+                                            .fenceColours = {"blue", "red", "green", "yellow"},
+                                            .wingStyles = {"shield", "tower", "slatted"},
+                                            .ornaments = {"flower_bed", "fountain"},
+                                            .cornerTree = "pine",
+                                            .takeOffMarker = "topiary"},
+                                           {.sceneName = "Scene_training",
+                                            .courses = "training",
+                                            .build = BuildTrainingRing,
+                                            .fenceColours = {"green", "blue", "red"},
+                                            .wingStyles = {"slatted"},
+                                            .ornaments = {"barrels", "hay_bales"},
+                                            .cornerTree = "birch",
+                                            .takeOffMarker = "planter"}};
     return venues;
 }
 

@@ -19,6 +19,7 @@ struct Venue {
     std::vector<std::string> fenceColours;
     std::vector<std::string> wingStyles;
     std::vector<std::string> ornaments;  ///< For a course's beds.
+    std::string cornerTree;              ///< For those in the corners, where it hides nothing from a camera.
     std::string takeOffMarker;           ///< Stands at both ends of the chalk before a fence.
 };
 
