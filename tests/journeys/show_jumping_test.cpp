@@ -1,6 +1,5 @@
 #include "competitions/jumping/events_manager.h"
 #include "competitions/jumping/match_manager.h"
-#include "competitions/jumping/ui_mgr_game_play.h"
 #include "engine/scene/scene.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
 #include "player_data/profile/profile_data.h"
@@ -13,7 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr RidingStyle kFlatOut{.pace = 1, .unsteadiness = 0};
+constexpr std::uint64_t kSeed = 1;
+constexpr RidingStyle kFlatOut{.pace = 1, .unsteadiness = 0, .lateness = -0.04f};
 constexpr RidingStyle kNeverJumping{.pace = 1, .jumps = false};
 
 /// Coins, gems, wins and events held, as they are saved.
@@ -33,6 +33,7 @@ public:
         DismissTips();
         Go("btnEvents", "R7 Scene_SelectH");
         Tap("SelectCurrentHorse");
+        Random::Seed(kSeed);  // The match then goes the same way whatever the farm has drawn.
         Go("btnEventJump", "R7 Scene_SelectEvent");
         for (int page = 1; page < id; ++page) Tap("NextEvent");
     }
