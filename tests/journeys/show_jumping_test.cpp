@@ -121,18 +121,18 @@ TEST(ShowJumping, AHorseThatDoesNotQualifyPaysItsEntry) {
 TEST(ShowJumping, TheRandomEntryKeepsTheRivalsAndTheMoney) {
     WriteSave(FirstHorseSave());
     Competitor player;
-    player.OpenEvent(4);
+    player.OpenEvent(5);
     const std::string lastRival = player.TextOf("AIName11");
     player.Enter("GoEventRandom");
-    ASSERT_NE(Match().eventObjectName, "Evento02") << "choose a seed that draws other grounds";
-    EXPECT_EQ(player.TextOf("txtTitle"), "Equus Tournament");
+    ASSERT_NE(Match().eventObjectName, "Evento04") << "choose a seed that draws other grounds";
+    EXPECT_EQ(player.TextOf("txtTitle"), "Watch Excel Cup");
     EXPECT_EQ(player.TextOf("horse11/txtName"), "11 " + lastRival);
 
     // The player may also go last, and the ride then ends the round.
     for (int rival = 0; rival < 11; ++rival) player.Tap("BtnSimulate");
     RideRound(player, kNeverJumping);
     player.GoHome();
-    EXPECT_THAT(Totals(), ElementsAre(600 + 5 - 100, 5, 0, 1));
+    EXPECT_THAT(Totals(), ElementsAre(600 + 5 - 150, 5, 0, 1));
 }
 
 /// Rides both rounds clear, and is beaten in the final by `faster` rivals.

@@ -243,7 +243,9 @@ vec3 Mirrored(vec3 water, float sunshine) {
     vec3 trees = vec3(0.27, 0.44, 0.25) * (1.0 - vUvHazeAlpha.z);
     vec3 mirrored = mix(trees, SkyColor(way) + 0.12, smoothstep(0.06, 0.21, way.y));
     float glint = smoothstep(0.985, 0.997, dot(way, uToSun)) * sunshine;
-    return mix(water, mirrored, 0.15 + 0.55 * grazing * grazing) + uSunLight * glint * 0.6;
+    // Far out, the ripples turn their faces to the eye and the water shows its own colour.
+    float near = smoothstep(0.04, 0.1, way.y);
+    return mix(water, mirrored, 0.15 + 0.55 * grazing * grazing * near) + uSunLight * glint * 0.6;
 }
 #endif
 

@@ -127,8 +127,8 @@ void BuildLakeside() {
                    {.scale = 1.2f, .lift = kLakeLevel - land.terrain().HeightAt(boat)});
     }
     for (Vec2 at : {Vec2(-170, 196), Vec2(250, 204)}) land.Place("willow", at, at.x, Scaled(1.4f));
-    land.Place("cottage", {-60, 440}, 170, Scaled(1.3f));
-    land.Windmill({230, 440}, 200);
+    land.Place("cottage", {-60, 416}, 170, Scaled(1.3f));
+    land.Windmill({190, 404}, 200);
 
     PlaceBy(land, "clubhouse", west, 0, 44, 1.25f);
     PlaceBy(land, "judges_hut", south, 0, 24, 1.3f);
