@@ -69,9 +69,9 @@ TEST(FacilitiesJourney, AFacilityIsBoughtAndItsBarFilled) {
     player.WaitForFarm();
     player.DismissTips();
     player.Tap("btnFacilityShop");
-    player.Tap("arena2/btnBuy");
+    player.Tap("btnBuyArena2");
     player.Tap("btnConfirm");
-    EXPECT_FALSE(player.Sees("arena1/btnBuy") || player.Sees("arena2/btnBuy"));
+    EXPECT_FALSE(player.Sees("btnBuyArena1") || player.Sees("btnBuyArena2"));
     player.WaitUntil("the wallet to follow", [&] { return player.TextOf("text_coins") == "$50"; });
     EXPECT_EQ(Prefs::GetInt("coins"), 50);
     EXPECT_EQ(Prefs::GetInt("gems"), 5);

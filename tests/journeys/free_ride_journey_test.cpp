@@ -55,7 +55,7 @@ TEST(FreeRideJourney, TheChosenHorseIsPushedSteeredAndJumped) {
 
     Hold(player, Player::CentreOf(player.WaitFor("SetPushTouch_-1")), 3);
     EXPECT_EQ(Ride().speed(), 3);
-    Hold(player, Player::CentreOf(player.WaitFor("joystick")) + Vec2(99, 0), 1);
+    Hold(player, Player::CentreOf(player.WaitFor("variableJoystick")) + Vec2(99, 0), 1);
     EXPECT_NEAR(Ride().object().eulerAngles().y, 50, 4);
 
     player.Go("Call_Quit", "R7 Scene_Menu");

@@ -12,6 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr const char* kMessageLine = "Page/Panel/textMsg";  ///< The coach has a "textMsg" too.
 const DriverOptions kAtWorkouts{.game = {.scene = "R7 Scene_Management"}, .fps = 20};
 
 void WalkToWorkouts(MenuPlayer& player) {
@@ -33,11 +34,12 @@ TEST(WorkoutJourney, APlanIsRunAndFinishedAcrossARestart) {
         player.WaitForText("Old Tam");
         player.Tap("PanelDown");
         player.Tap("startWorkout");
-        EXPECT_EQ(player.TextOf("textMsg"), "No training set.");
-        player.Tap("swimming/btnDay1");
-        EXPECT_THAT(player.TextOf("textMsg"), HasSubstr("you need to build the facility"));
+        EXPECT_EQ(player.TextOf(kMessageLine), "No training set.");
+        player.Tap("imgBg_Pool/btnDay1");
+        EXPECT_THAT(player.TextOf(kMessageLine), HasSubstr("you need to build the facility"));
 
-        for (const char* day : {"longeing/btnDay1", "trails/btnDay1", "rest/btnDay2", "trails/btnDay3"})
+        for (const char* day :
+             {"imgBg_Longeing/btnDay1", "imgBg_Trails/btnDay1", "imgBg_Rest/btnDay2", "imgBg_Trails/btnDay3"})
             player.Tap(day);
         const std::string gains = player.TextOf("textImpact");
         EXPECT_THAT(gains, testing::ContainsRegex("^[24]% \n1[68]% \n"));  // two fresh trail rides, give or take
@@ -46,7 +48,7 @@ TEST(WorkoutJourney, APlanIsRunAndFinishedAcrossARestart) {
         player.Tap("NextHorse");
         player.Tap("startWorkout");
         player.Wait(1);
-        EXPECT_FALSE(player.CanTap("rest/btnDay5"));
+        EXPECT_FALSE(player.CanTap("imgBg_Rest/btnDay5"));
         EXPECT_FALSE(player.Sees("NextHorse"));
     });
     InOwnProcess([] {
@@ -54,7 +56,7 @@ TEST(WorkoutJourney, APlanIsRunAndFinishedAcrossARestart) {
         WalkToWorkouts(player);
         const std::string horseBefore = Prefs::GetString("horsedata_0");
         player.Tap("startWorkout");
-        EXPECT_EQ(player.TextOf("textMsg"), "There is workout in progress.");
+        EXPECT_EQ(player.TextOf(kMessageLine), "There is workout in progress.");
         player.Wait(1);
         player.Skip(1.0 / 60);
         player.WaitForText("Workout finished!");
@@ -62,11 +64,11 @@ TEST(WorkoutJourney, APlanIsRunAndFinishedAcrossARestart) {
         EXPECT_EQ(player.TextOf("textHorse"), ProfileData::instance().horses[0]->name);
         player.Tap("panelWorkoutDown");
         EXPECT_THAT(player.TextOf("textEffectiveLeft"), testing::StartsWith("13:"));
-        player.Tap("rest/btnDay5");
-        EXPECT_EQ(player.TextOf("textMsg"), "Current workout is still effective.");
+        player.Tap("imgBg_Rest/btnDay5");
+        EXPECT_EQ(player.TextOf(kMessageLine), "Current workout is still effective.");
 
         player.Skip(0.25);
-        player.Tap("rest/btnDay5");
+        player.Tap("imgBg_Rest/btnDay5");
         EXPECT_EQ(Prefs::GetInt("wosetup_started1"), 0);
         EXPECT_EQ(Prefs::GetString("horsedata_0"), horseBefore);
         ExpectSavedMoney(600, 5);
@@ -81,22 +83,22 @@ TEST(WorkoutJourney, AFacilityIsBuiltAndACoachHired) {
     WalkToWorkouts(player);
     player.Tap("PanelDown");
     player.Tap("setPanel_2");
-    player.Tap("outdoor/btnBuy");
+    player.Tap("btnOutdoor");
     ExpectSavedMoney(850, 6);
     player.Wait(4);
-    EXPECT_THAT(player.TextOf("textMsg"), testing::MatchesRegex("building [67]\\...%"));
-    EXPECT_FALSE(player.CanTap("indoor/btnBuy"));
+    EXPECT_THAT(player.TextOf(kMessageLine), testing::MatchesRegex("building [67]\\...%"));
+    EXPECT_FALSE(player.CanTap("btnIndoor"));
 
     player.Tap("setPanel_3");
     player.Tap("btnCoach3");
     player.Tap("btnCoachCancel");
     player.Tap("btnCoach2");
-    EXPECT_EQ(player.TextOf("textMsg"), "Do you confirm hiring Daniel Okoro?");
+    EXPECT_EQ(player.TextOf(kMessageLine), "Do you confirm hiring Daniel Okoro?");
     player.Tap("btnCoachConfirm");
     EXPECT_FALSE(player.CanTap("btnCoach1"));
     player.Tap("btnCoach3");
     player.Tap("btnCoachConfirm");
-    EXPECT_EQ(player.TextOf("textMsg"), "You need more coins");
+    EXPECT_EQ(player.TextOf(kMessageLine), "You need more coins");
     ExpectSavedMoney(350, 7);
     EXPECT_THAT((std::array{Prefs::GetInt("coach1"), Prefs::GetInt("coach2"), Prefs::GetInt("coach3")}),
                 testing::ElementsAre(0, 1, 0));
@@ -105,7 +107,7 @@ TEST(WorkoutJourney, AFacilityIsBuiltAndACoachHired) {
     player.Skip(1.0 / 60);
     player.Tap("panelFacilityDown");
     player.Tap("setPanel_1");
-    player.Tap("cavalettis/btnDay1");
+    player.Tap("imgBg_Cavalettis/btnDay1");
     EXPECT_EQ(Prefs::GetInt("wosetup_day11"), int(WOLaborIds::cavalettis));
     player.Go("ToMainMenu/GoMenu", "R7 Scene_Menu");
 }
@@ -127,15 +129,15 @@ TEST(WorkoutScreen, ARefusedOrFailedPurchaseGivesNothingAndFreesTheButtons) {
     player.Tap("btnCoachConfirm");
     refuse();
     player.Tap("setPanel_2");
-    player.Tap("outdoor/btnBuy");
+    player.Tap("btnOutdoor");
     refuse();
-    player.Tap("outdoor/btnBuy");
+    player.Tap("btnOutdoor");
     screen.OnRaceDoneError({});
-    EXPECT_EQ(player.TextOf("textMsg"), "Error has occurred");
+    EXPECT_EQ(player.TextOf(kMessageLine), "Error has occurred");
     EXPECT_EQ(WorkoutConfig::loadedSetup()->bestCoach(), 0);
     EXPECT_THAT(WorkoutConfig::loadedSetup()->facilityBuilds, testing::SizeIs(1));
 
-    player.Tap("outdoor/btnBuy");
+    player.Tap("btnOutdoor");
     screen.OnRaceDoneReturn({"raceDone", R"({"ret":"1"})"});
     EXPECT_EQ(Prefs::GetInt("fbstarted_1"), 1);
 }
@@ -145,10 +147,10 @@ TEST(WorkoutScreen, WithoutAHorseEveryButtonAnswers) {
     player.Tap("PanelDown");
     player.Tap("NextHorse");
     player.Tap("PriorHorse");
-    player.Tap("rest/btnDay1");
-    EXPECT_EQ(player.TextOf("textMsg"), "You need to buy a horse.");
+    player.Tap("imgBg_Rest/btnDay1");
+    EXPECT_EQ(player.TextOf(kMessageLine), "You need to buy a horse.");
     player.Tap("startWorkout");
-    EXPECT_EQ(player.TextOf("textMsg"), "You need a horse");
+    EXPECT_EQ(player.TextOf(kMessageLine), "You need a horse");
 }
 
 class WorkoutScreenIn : public testing::TestWithParam<int> {};
@@ -161,17 +163,17 @@ TEST_P(WorkoutScreenIn, BigTextIsTidy) {
         player.Wait(1.5);
         ExpectTidyScreen(what);
     };
-    audit({"PanelDown", "swimming/btnDay1"}, "planner");
+    audit({"PanelDown", "imgBg_Pool/btnDay1"}, "planner");
     audit({"setPanel_2"}, "facilities");
-    audit({"outdoor/btnBuy"}, "building");
+    audit({"btnOutdoor"}, "building");
     audit({"setPanel_3", "btnCoach1", "btnCoachConfirm", "btnCoach3"}, "coaches");
-    audit({"setPanel_1", "trails/btnDay1", "startWorkout"}, "running");
+    audit({"setPanel_1", "imgBg_Trails/btnDay1", "startWorkout"}, "running");
     player.Skip(0.1);
     player.WaitFor("panelWorkoutDown");
     Scene::Find("Board")->SetActive(false);  // The coach is meant to lie over it.
     audit({}, "news");
 
-    Text& advice = *Scene::Find("textCoachMsg")->Get<Text>();
+    Text& advice = *Scene::FindFirst<WOMsgManager>()->textMsg;
     for (const WOMsg& msg : Scene::FindFirst<WOMsgManager>()->msgs) {
         advice.text = msg.textMsg();
         EXPECT_FALSE(advice.overflows() || advice.missingGlyphs() > 0) << msg.id;

@@ -10,10 +10,10 @@ using testing::HasSubstr;
 
 TEST(SimulatorScene, ReportsOnWhatIsSetUpAndKeepsItsTextsForABadInput) {
     Player player({.game = {.scene = "simulator"}});
-    for (const char* button : {"PriorHorse", "NextHorse", "PriorEar", "NextEar", "toggle_food1", "toggle_food3"}) {
+    for (const char* button : {"PriorHorse", "NextHorse", "PriorEar", "NextEar", "_toggle_food1", "_toggle_food3"}) {
         player.Tap(button);
     }
-    player.Tap("input_days_nofeed");
+    player.Tap("_input_days_nofeed");
     player.Type("1");
     player.Tap("Calcular");
     const std::string report = player.TextOf("text_calc_attr");
@@ -21,8 +21,8 @@ TEST(SimulatorScene, ReportsOnWhatIsSetUpAndKeepsItsTextsForABadInput) {
     EXPECT_THAT(player.TextOf("text_calc_jump"), AllOf(HasSubstr("PASSO 8"), HasSubstr("PROPOSTO 2")));
     ExpectTidyScreen();
 
-    player.Tap("toggle_groom");
-    player.Tap("input_days_nogrom");
+    player.Tap("_toggle_groom");
+    player.Tap("_input_days_nogrom");
     player.Press("backspace");
     player.Tap("Calcular");
     EXPECT_EQ(player.TextOf("text_calc_attr"), report);

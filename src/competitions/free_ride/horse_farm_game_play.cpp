@@ -85,12 +85,21 @@ void HorseFarmGamePlay::TakeOff() {
     if (audioJump) audioJump->Play();
 }
 
+void HorseFarmGamePlay::Jump() {
+    if (!isJumping()) setJumpOrder();
+}
+
 void HorseFarmGamePlay::SetJumpTouch() {
-    if (_horse && !isJumping()) setJumpOrder();
+    if (_horse) Jump();
 }
 
 void HorseFarmGamePlay::SetJump() {
     if (Input::GetKeyDown("space")) SetJumpTouch();
+}
+
+void HorseFarmGamePlay::PlaySound(Object* aSource) {
+    AudioSource* source = aSource ? aSource->Get<AudioSource>() : nullptr;
+    if (source && !source->isPlaying()) source->Play();
 }
 
 void HorseFarmGamePlay::Call_Quit() {

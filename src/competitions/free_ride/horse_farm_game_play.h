@@ -31,12 +31,16 @@ public:
     void SetPushTouch(int aValue) { Throttle(float(aValue)); }
     void SetTurn(float aValue) { _turn = aValue; }
     /// The horse takes off at its next move on the ground, unless it is in a jump now.
+    void Jump();
+    /// The same, once there is a horse.
     void SetJumpTouch();
     /// The same, if the space bar went down in this frame.
     void SetJump();
     void setJumpOrder() { _jumpOrder = true; }
     /// One frame of gentle braking.
     void ReduceSpeed();
+    /// Plays the audio source of that object, unless it is playing.
+    static void PlaySound(Object* aSource);
     void Call_Quit();
 
     void Start() override;

@@ -1,6 +1,5 @@
 #include "competitions/simulator/sim_attr_logic.h"
 
-#include "competitions/simulator/sim_reports.h"
 #include "engine/ui/widgets.h"
 #include "player_data/fields.h"
 #include "player_data/horse/default_horses.h"
@@ -22,9 +21,13 @@ int GetValue(const InputField* input) {
 
 }  // namespace
 
-void SimAttrLogic::Slot::Show(int item) {
-    if (item < 0 || item >= int(items.size())) return;
-    index = item;
+void SimAttrLogic::Slot::Page(int step) {
+    if (index + step < 0 || index + step >= int(items.size())) return;
+    index += step;
+    Bind();
+}
+
+void SimAttrLogic::Slot::Bind() {
     itemName->text = items[index]->name;
     Fill(input_cond, items[index]->conditionImprove);
     Fill(input_conf, items[index]->confidenceImprove);
@@ -34,7 +37,9 @@ void SimAttrLogic::Slot::Show(int item) {
 void SimAttrLogic::Start() {
     LoadItems();
     BindHorse(_currentId);
-    for (Slot* slot : {&ears, &legs, &saddles}) slot->Show(0);
+    BindEar();
+    BindLeg();
+    BindSaddle();
 }
 
 void SimAttrLogic::LoadItems() {
@@ -58,7 +63,7 @@ void SimAttrLogic::BindHorse(int id) {
     Fill(input_confidence, horse.confidence);
 }
 
-void SimAttrLogic::Calcular() {
+std::optional<SimReports::Inputs> SimAttrLogic::ReadInputs() const {
     SimReports::Inputs inputs;
     try {
         inputs = {.power = GetValue(input_power),
@@ -75,16 +80,27 @@ void SimAttrLogic::Calcular() {
                   .luck = slider_luck->value(),
                   .staminaLeft = slider_stamina->value()};
     } catch (const FormatError&) {
-        return;
+        return {};
     }
     if (toggle_food1->isOn()) inputs.ration = 1;
     if (toggle_food2->isOn()) inputs.ration = 2;
     if (toggle_food3->isOn()) inputs.ration = 3;
+    return inputs;
+}
 
-    const SimReports::Attributes attributes = SimReports::CalcularAtributos(inputs);
+void SimAttrLogic::Calcular() {
+    const auto inputs = ReadInputs();
+    if (!inputs) return;
+    const SimReports::Attributes attributes = SimReports::CalcularAtributos(*inputs);
     text_calc_jump->text =
-        SimReports::CalcularJump(inputs, attributes) + SimReports::CalcularJumpProposto2(inputs, attributes);
+        SimReports::CalcularJump(*inputs, attributes) + SimReports::CalcularJumpProposto2(*inputs, attributes);
     text_calc_attr->text = attributes.report;
+}
+
+void SimAttrLogic::CalcularJumpProposto(int aCondition, int aConfidence, int aMind) {
+    if (const auto inputs = ReadInputs()) {
+        text_calc_jump->text += SimReports::CalcularJumpProposto(*inputs, {aCondition, aConfidence, aMind});
+    }
 }
 
 }  // namespace Kestrune

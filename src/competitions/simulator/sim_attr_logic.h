@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "competitions/simulator/sim_reports.h"
 #include "engine/scene/component.h"
 #include "player_data/horse/horse_item.h"
 
@@ -23,8 +25,10 @@ public:
         std::vector<const HorseItem*> items;
         int index = 0;
 
+        /// Fills the widgets from the item at `index`.
+        void Bind();
         /// Does nothing past either end.
-        void Show(int item);
+        void Page(int step);
     };
 
     Ref<Text> horseName;
@@ -37,14 +41,20 @@ public:
 
     void PriorHorse() { BindHorse(_currentId - 1); }
     void NextHorse() { BindHorse(_currentId + 1); }
-    void PriorEar() { ears.Show(ears.index - 1); }
-    void NextEar() { ears.Show(ears.index + 1); }
-    void PriorLeg() { legs.Show(legs.index - 1); }
-    void NextLeg() { legs.Show(legs.index + 1); }
-    void PriorSaddle() { saddles.Show(saddles.index - 1); }
-    void NextSaddle() { saddles.Show(saddles.index + 1); }
+    void PriorEar() { ears.Page(-1); }
+    void NextEar() { ears.Page(1); }
+    void PriorLeg() { legs.Page(-1); }
+    void NextLeg() { legs.Page(1); }
+    void PriorSaddle() { saddles.Page(-1); }
+    void NextSaddle() { saddles.Page(1); }
     /// Writes both reports, unless an input holds no whole number.
     void Calcular();
+    /// Adds the report of an earlier proposal to the jump's, from these computed figures. No button asks for it.
+    void CalcularJumpProposto(int aCondition, int aConfidence, int aMind);
+
+    void BindEar() { ears.Bind(); }
+    void BindLeg() { legs.Bind(); }
+    void BindSaddle() { saddles.Bind(); }
 
     void Start() override;
 
@@ -52,6 +62,8 @@ private:
     void LoadItems();
     /// Past either end of the catalogue the same horse is shown afresh. Its fitness and morale become 80 for the run.
     void BindHorse(int id);
+    /// Nothing when an input holds no whole number.
+    std::optional<SimReports::Inputs> ReadInputs() const;
 
     int _currentId = 1;
 };

@@ -80,11 +80,16 @@ float VariableJump(Report& report, float power, float stamina, float powerFactor
 float Scaled(Report& report, std::string_view name, float value, float kept, float rest, std::string_view by,
              int percent) {
     const float scaled = kept * value + float(percent) / 100 * rest * value;
-    report.Add("{0:<7} = {1} : ({0} * {2}f) + (({0} * {3}f) * ({4} / 100)) \n", name, int(scaled), kept, rest, by);
+    report.Add("{0:<7} = {1} : ({0} * {2}f) + (({0} * {3}f) * ({4} / 100)) \n", name, GetIntStr(scaled), kept, rest,
+               by);
     return scaled;
 }
 
 }  // namespace
+
+std::string GetIntStr(float value) {
+    return std::to_string(int(value));
+}
 
 Attributes CalcularAtributos(const Inputs& in) {
     constexpr std::array kRations{0.f, Horse::FOOD_INC_1, Horse::FOOD_INC_2, Horse::FOOD_INC_3};
@@ -120,7 +125,7 @@ std::string CalcularJump(const Inputs& in, const Attributes& calc) {
     report.Step("4 salto base");
     const float luckFactor = 0.3f * in.luck + 0.9f, luckTerm = 0.2f * in.luck - 0.1f;
     const float base = luckTerm + 1.6f * luckFactor;
-    report.Add("saltoBase = {} (1.6f * {:.2f}[luck] ) + {:.2f}[luck] \n", int(base), luckFactor, luckTerm);
+    report.Add("saltoBase = {} (1.6f * {:.2f}[luck] ) + {:.2f}[luck] \n", GetIntStr(base), luckFactor, luckTerm);
 
     report.Step("5 salto variavel");
     const float variable = VariableJump(report, power, in.staminaLeft, 3.2f, 1.45f);

@@ -19,6 +19,9 @@ struct Attributes {
     std::string report;
 };
 
+/// The whole part, as text.
+std::string GetIntStr(float value);
+
 Attributes CalcularAtributos(const Inputs& in);
 /// The present formula.
 std::string CalcularJump(const Inputs& in, const Attributes& calc);

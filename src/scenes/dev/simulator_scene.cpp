@@ -1,6 +1,7 @@
 #include "scenes/dev/simulator_scene.h"
 
 #include "competitions/simulator/sim_attr_logic.h"
+#include "engine/core/strings.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
@@ -39,27 +40,27 @@ InputField& AddNumber(Parent parent, std::string name, Place place) {
     return input;
 }
 
-Text& AddChooser(SimAttrLogic& logic, Parent panel, const std::string& what, Place place, void (SimAttrLogic::*prior)(),
-                 void (SimAttrLogic::*next)()) {
+Text& AddChooser(SimAttrLogic& logic, Parent panel, const std::string& what, std::string labelName, Place place,
+                 void (SimAttrLogic::*prior)(), void (SimAttrLogic::*next)()) {
     RectTransform& chooser = AddGroup(panel, what, place);
     AddRoundButton(chooser, "Prior" + what, "left", Left(0, 0, kLine, kLine)).onClick.Add(&logic, prior);
     AddRoundButton(chooser, "Next" + what, "right", Right(0, 0, kLine, kLine)).onClick.Add(&logic, next);
-    return AddLabel(chooser, "Name", "", Fill(kLine + 4, 0, kLine + 4, 0), kSmall.Bold().In(kInk));
+    return AddLabel(chooser, std::move(labelName), "", Fill(kLine + 4, 0, kLine + 4, 0), kSmall.Bold().In(kInk));
 }
 
 void AddHorse(SimAttrLogic& logic, Parent panel) {
-    logic.horseName = AddChooser(logic, panel, "Horse", TopBand(12, kLine, kInset), &SimAttrLogic::PriorHorse,
-                                 &SimAttrLogic::NextHorse);
+    logic.horseName = AddChooser(logic, panel, "Horse", "_horseName", TopBand(12, kLine, kInset),
+                                 &SimAttrLogic::PriorHorse, &SimAttrLogic::NextHorse);
     int column = 0;
     const auto add = [&](const std::string& name, const std::string& word) -> InputField& {
         AddLabel(panel, "Label", "common." + word, TopLeft(kInset, 68, 112, 30).Beside(column, 7), kSmall);
         return AddNumber(panel, name, TopLeft(kInset, 98, 112, kLine).Beside(column++, 7));
     };
-    logic.input_power = add("input_power", "power");
-    logic.input_stamina = add("input_stamina", "stamina");
-    logic.input_mind = add("input_mind", "focus");
-    logic.input_cond = add("input_cond", "fitness");
-    logic.input_confidence = add("input_confidence", "morale");
+    logic.input_power = add("_input_power", "power");
+    logic.input_stamina = add("_input_stamina", "stamina");
+    logic.input_mind = add("_input_mind", "focus");
+    logic.input_cond = add("_input_cond", "fitness");
+    logic.input_confidence = add("_input_confidence", "morale");
 }
 
 void AddTack(SimAttrLogic& logic, Parent panel) {
@@ -70,11 +71,12 @@ void AddTack(SimAttrLogic& logic, Parent panel) {
     }
     int row = 0;
     const auto add = [&](SimAttrLogic::Slot& slot, const std::string& what, auto prior, auto next) {
-        slot.itemName = AddChooser(logic, panel, what, TopLeft(kInset, kTop, 314, kLine).Below(row, kGap), prior, next);
+        slot.itemName = AddChooser(logic, panel, what, "_itemName" + what,
+                                   TopLeft(kInset, kTop, 314, kLine).Below(row, kGap), prior, next);
         const Place line = first.Below(row++, kGap);
-        slot.input_cond = AddNumber(panel, "input_cond_" + what, line);
-        slot.input_conf = AddNumber(panel, "input_conf_" + what, line.Beside(1, 6));
-        slot.input_mind = AddNumber(panel, "input_mind_" + what, line.Beside(2, 6));
+        slot.input_cond = AddNumber(panel, "_input_cond_" + Strings::Lower(what), line);
+        slot.input_conf = AddNumber(panel, "_input_conf_" + Strings::Lower(what), line.Beside(1, 6));
+        slot.input_mind = AddNumber(panel, "_input_mind_" + Strings::Lower(what), line.Beside(2, 6));
     };
     add(logic.saddles, "Saddle", &SimAttrLogic::PriorSaddle, &SimAttrLogic::NextSaddle);
     add(logic.legs, "Leg", &SimAttrLogic::PriorLeg, &SimAttrLogic::NextLeg);
@@ -83,10 +85,10 @@ void AddTack(SimAttrLogic& logic, Parent panel) {
 
 void AddCareAndLuck(SimAttrLogic& logic, Parent panel) {
     const Place toggle = TopLeft(kInset, 376, 140, kLine);
-    logic.toggle_food1 = AddToggle(panel, "toggle_food1", "simulator.food1", toggle);
-    logic.toggle_food2 = AddToggle(panel, "toggle_food2", "simulator.food2", toggle.Beside(1, 6));
-    logic.toggle_food3 = AddToggle(panel, "toggle_food3", "simulator.food3", toggle.Beside(2, 6));
-    logic.toggle_groom = AddToggle(panel, "toggle_groom", "simulator.groom", TopRight(kInset, 376, 150, kLine));
+    logic.toggle_food1 = AddToggle(panel, "_toggle_food1", "simulator.food1", toggle);
+    logic.toggle_food2 = AddToggle(panel, "_toggle_food2", "simulator.food2", toggle.Beside(1, 6));
+    logic.toggle_food3 = AddToggle(panel, "_toggle_food3", "simulator.food3", toggle.Beside(2, 6));
+    logic.toggle_groom = AddToggle(panel, "_toggle_groom", "simulator.groom", TopRight(kInset, 376, 150, kLine));
 
     const auto labelled = [&](const char* key, int row, int column) -> RectTransform& {
         RectTransform& cell = AddGroup(panel, "Cell", TopLeft(kInset, 438, 288, kLine).Beside(column).Below(row, 6));
@@ -94,8 +96,8 @@ void AddCareAndLuck(SimAttrLogic& logic, Parent panel) {
         return cell;
     };
     const Place days = Right(0, 0, 100, kLine), slider = Right(0, 0, 184, kLine);
-    logic.input_days_nofeed = AddNumber(labelled("simulator.unfed", 0, 0), "input_days_nofeed", days);
-    logic.input_days_nogrom = AddNumber(labelled("simulator.ungroomed", 0, 1), "input_days_nogrom", days);
+    logic.input_days_nofeed = AddNumber(labelled("simulator.unfed", 0, 0), "_input_days_nofeed", days);
+    logic.input_days_nogrom = AddNumber(labelled("simulator.ungroomed", 0, 1), "_input_days_nogrom", days);
     logic.slider_luck = AddSlider(labelled("simulator.luck", 1, 0), "slider_luck", slider, 0, 1, 0.5f);
     logic.slider_stamina = AddSlider(labelled("common.stamina", 1, 1), "slider_stamina", slider, 0, 1, 1);
 }

@@ -184,6 +184,7 @@ void BuildFacilitiesScene() {
     manager.worldLevelConfig = &WorldLevelConfig::Default();
     manager.btnQuit = screen.back;
     manager.textFacility = screen.title;
+    screen.title.object().name = "textFacility";
     manager.overlayCanvas = AddCanvas("Overlay", kSignalOrder).object();
     manager.wellDonePrefab = Signal("common.wellDone", "xp");
     for (EFacilityID id : kFacilityIds) AddSite(manager, id);

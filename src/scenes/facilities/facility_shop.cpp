@@ -11,19 +11,25 @@ namespace {
 
 using namespace Kit;
 
-void AddOffer(WorldFacilitiesManager::Offer& offer, Parent panel, const WorldFacility& facility, Place place) {
+/// The facility's part in the names of its widgets.
+std::string StemOf(EFacilityID id) {
+    return std::array{"Arena1", "Arena2", "Pool", "Mill"}.at(int(id) - 1);
+}
+
+void AddOffer(const WorldFacilitiesManager::Offer& offer, Parent panel, const WorldFacility& facility, Place place) {
+    const std::string stem = StemOf(facility.id);
     offer.spriteOn = PictureOf(facility.id, true);
     offer.spriteOff = PictureOf(facility.id, false);
     Image& card = AddPanel(panel, WordOf(facility.id), place, Surface::card);
-    offer.imgShop = AddImage(card, "Picture", offer.spriteOff, Top(0, 14, 124, 124));
+    offer.imgShop = AddImage(card, "img" + stem + "_shop", offer.spriteOff, Top(0, 14, 124, 124));
     AddLabel(card, "Name", "", TopBand(140, 40, 8), kStrong).text = facility.name();
     AddFacilityBonus(card, facility, TopBand(184, 36, 4));
     AddLabel(card, "Level", "", TopBand(226, 32, 8), kSmall).text =
         fmt::format("{} {}", SceneTexts::Get("facilities.needsLevel"), facility.levelRequirement);
 
     AddLabel(card, "Built", "facilities.built", Bottom(0, 30, 170, 52), kHeading.In(kGreen));
-    offer.btnBuy = AddButton(card, "btnBuy", "", Bottom(0, 14, 212, 84), Tone::green, "coin");
-    offer.textPrice = offer.btnBuy->object().GetInChildren<Text>();
+    offer.btnBuy = AddButton(card, "btnBuy" + stem, "", Bottom(0, 14, 212, 84), Tone::green, "coin");
+    offer.textPrice = NameCaption(*offer.btnBuy, "text" + stem + "_Price");
 }
 
 }  // namespace
@@ -46,9 +52,10 @@ void AddFacilityShop(Parent menu, Place opener) {
     open.onClick.Add(&shop, [&shop] { shop.pnlFacilities->SetActive(true); });
     const int count = int(shop.facilitiesConfig->facilitiesList.size());
     for (int index = 0; const WorldFacility& facility : shop.facilitiesConfig->facilitiesList) {
-        WorldFacilitiesManager::Offer& offer = shop.offers[facility.id];
+        const WorldFacilitiesManager::Offer offer = shop.offerOf(facility.id);
         AddOffer(offer, dialog.panel, facility, Top(0, 86, 250, 364).InRow(index, count));
-        offer.imgMain = AddImage(open, "Picture", offer.spriteOff, Centre(0, 3, 42, 42).InRow(index++, count, 4));
+        offer.imgMain = AddImage(open, "img" + StemOf(facility.id) + "_main", offer.spriteOff,
+                                 Centre(0, 3, 42, 42).InRow(index++, count, 4));
     }
 }
 

@@ -107,6 +107,7 @@ void AddControls(HorseFarmGamePlay& ride) {
     AddRoundButton(canvas, "Call_Quit", "back", TopLeft(kMargin, 12, 84, 84))
         .onClick.Add(&ride, &HorseFarmGamePlay::Call_Quit);
     ride.variableJoystick = AddJoystick(canvas);
+    ride.variableJoystick->object().name = "variableJoystick";
     ride.variableJoystick->axisOptions = AxisOptions::Horizontal;
     AddPushControls(
         canvas, &ride, [&ride](int step) { ride.SetPushTouch(step); }, [&ride] { ride.SetJumpTouch(); },

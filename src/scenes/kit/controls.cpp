@@ -61,6 +61,12 @@ Button& AddButton(Parent parent, std::string name, std::string_view key, Place p
     return button;
 }
 
+Text& NameCaption(Button& button, std::string name) {
+    Text& caption = *button.object().GetInChildren<Text>();
+    caption.object().name = std::move(name);
+    return caption;
+}
+
 Button& AddRoundButton(Parent parent, std::string name, std::string_view icon, Place place, Tone tone) {
     Button& button = AddFace(parent, std::move(name), RoundSprite(tone), place);
     AddCentredPicture(button, icon, tone);

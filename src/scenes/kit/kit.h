@@ -60,6 +60,8 @@ Image& AddDivider(Parent parent, Place place);
 
 Button& AddButton(Parent parent, std::string name, std::string_view key, Place place, Tone tone = Tone::brown,
                   std::string_view icon = {});
+/// The caption of a button whose words a component writes, named after that component's field.
+Text& NameCaption(Button& button, std::string name);
 /// A picture alone, on a round or a square face.
 Button& AddRoundButton(Parent parent, std::string name, std::string_view icon, Place place, Tone tone = Tone::brown);
 Button& AddIconButton(Parent parent, std::string name, std::string_view icon, Place place, Tone tone = Tone::cream);

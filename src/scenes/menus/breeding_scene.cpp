@@ -34,8 +34,7 @@ void AddParentCard(Canvas& canvas, UIMgr_Breed& breeding, const Side& side) {
 
     Button& list = AddButton(panel, "ChangeList" + side.name, "", Top(0, -38, 230, 58), Tone::cream, side.icon);
     list.onClick.Add(&breeding, side.changeList);
-    side.group = list.object().GetInChildren<Text>();
-    side.group->object().name = "txtGroup_" + side.name;
+    side.group = NameCaption(list, "txtGroup_" + side.name);
 }
 
 void AddFoalCard(Canvas& canvas, UIMgr_Breed& breeding) {

@@ -16,6 +16,9 @@ constexpr float kHeadHeight = 56, kRowHeight = 58, kRowGap = 2, kInset = 14;
 constexpr float kFigureWidth = 42, kEffortWidth = 76, kDayWidth = 68;
 constexpr float kFiguresX = 222, kEffortX = kFiguresX + 3 * kFigureWidth, kDaysX = 440;
 constexpr const char* kGains[] = {"power", "stamina", "focus"};
+/// By `WOLaborIds`, from 1.
+constexpr const char* kRowNames[] = {"imgBg_Pool",     "imgBg_Treadmil", "imgBg_Cavalettis",  "imgBg_Longeing",
+                                     "imgBg_Workgrid", "imgBg_Trails",   "imgBg_Singlejumps", "imgBg_Rest"};
 
 Place Column(float x, float width, int index = 0) {
     return Left(x, 0, width, 56).Beside(index, 0);
@@ -67,10 +70,11 @@ Object& AddLockNote(Parent row, WOLaborIds labor) {
 
 WorkoutSchedule& AddLaborRow(UI_Workout& screen, Parent tab, const Json& labor, Place place) {
     const std::string key = labor["key"].AsString();
-    Image& background = AddImage(tab, key, screen.sprite_Disable, place);
+    const int id = labor["id"].AsInt();
+    Image& background = AddImage(tab, kRowNames[id - 1], screen.sprite_Disable, place);
     auto& row = background.object().Add<WorkoutSchedule>();
     row.ui_Workout = screen;
-    row.labor = WOLaborIds(labor["id"].AsInt());
+    row.labor = WOLaborIds(id);
     screen.backgroundOf(row.labor) = background;
 
     AddIcon(row, "Icon", labor["icon"].AsString(), Left(10, 0, 46, 46));

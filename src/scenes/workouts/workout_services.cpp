@@ -55,13 +55,13 @@ struct CoachPanel {
     Text& heading;
 };
 
-CoachPanel AddCoachPanel(WOMsgManager& coach, std::string name, std::string_view headingKey, std::string closeName,
-                         void (WOMsgManager::*close)()) {
+CoachPanel AddCoachPanel(WOMsgManager& coach, std::string name, std::string portraitName, std::string_view headingKey,
+                         std::string closeName, void (WOMsgManager::*close)()) {
     Image& panel = AddPanel(coach, std::move(name), Bottom(kPanelX, kPanelHiddenY, kPanelWidth, kPanelHeight));
     AddImage(panel, "Rim", SpriteOf(Surface::frame), Fill(-2), kGreen);
     AddCloseButton(panel, std::move(closeName)).onClick.Add(&coach, close);
     return {panel.rectTransform(),
-            AddImage(panel, "imgCoach", CoachPortrait(0), BottomLeft(4, 5, kPortrait, kPortrait)),
+            AddImage(panel, std::move(portraitName), CoachPortrait(0), BottomLeft(4, 5, kPortrait, kPortrait)),
             AddLabel(panel, "Heading", headingKey, TopLeft(kPortrait + 4, 12, 390, 42), kHeading.In(kGreen).Left())};
 }
 
@@ -77,25 +77,26 @@ void AddCoach() {
     for (const Json& message : messages.items()) coach.msgs.push_back(ReadMessage(message));
 
     const Place words = Fill(kPortrait + 4, 54, 22, 14);
-    const CoachPanel advice = AddCoachPanel(coach, "panelCoach", "", "PanelDown", &WOMsgManager::PanelDown);
+    const CoachPanel advice = AddCoachPanel(coach, "panel", "imgCoach", "", "PanelDown", &WOMsgManager::PanelDown);
     coach.panel = advice.rect;
     coach.imgCoach = advice.portrait;
     coach.textCoachName = advice.heading;
-    coach.textMsg = AddLabel(advice.rect, "textCoachMsg", "", words, kBody.Left().Top());
+    advice.heading.object().name = "textCoachName";
+    coach.textMsg = AddLabel(advice.rect, "textMsg", "", words, kBody.Left().Top());
 
-    const CoachPanel facility = AddCoachPanel(coach, "panelFacilityFinish", "workouts.facilityDone",
+    const CoachPanel facility = AddCoachPanel(coach, "panelFacilityFinish", "imgCoacFacility", "workouts.facilityDone",
                                               "panelFacilityDown", &WOMsgManager::panelFacilityDown);
     coach.panelFacilityFinish = facility.rect;
     coach.imgCoacFacility = facility.portrait;
     AddLabel(facility.rect, "Text", "workouts.facilityDoneNote", words, kBody.Left().Top());
 
-    const CoachPanel workout = AddCoachPanel(coach, "panelWorkoutFinish", "workouts.workoutDone", "panelWorkoutDown",
-                                             &WOMsgManager::panelWorkoutDown);
+    const CoachPanel workout = AddCoachPanel(coach, "panelWorkoutFinish", "imgCoachWorkout", "workouts.workoutDone",
+                                             "panelWorkoutDown", &WOMsgManager::panelWorkoutDown);
     coach.panelWorkoutFinish = workout.rect;
     coach.imgCoachWorkout = workout.portrait;
     AddIcon(workout.rect, "Icon", "rosette", TopLeft(kPortrait + 74, 62, 72, 72));
     coach.textHorse = AddLabel(workout.rect, "textHorse", "", BottomLeft(kPortrait, 12, 220, 56), kStrong);
-    coach.textImpact = AddLabel(workout.rect, "textGains", "", TopRight(16, 56, 200, 140), kStrong.Left().Top());
+    coach.textImpact = AddLabel(workout.rect, "textImpact", "", TopRight(16, 56, 200, 140), kStrong.Left().Top());
 
     AdaptTextsInEachScene(coach.object());
 }

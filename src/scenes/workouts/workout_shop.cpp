@@ -11,9 +11,15 @@ namespace {
 
 using namespace Kit;
 
-Text& CaptionOf(Button& button) {
-    return *button.object().GetInChildren<Text>();
-}
+struct FacilityNames {
+    const char *buy, *price, *picture;
+};
+
+/// By `WOFacilityIds`, from 1.
+constexpr FacilityNames kFacilityNames[] = {{"btnOutdoor", "textPriceOutDoor", "imgOutdoor"},
+                                            {"btnIndoor", "textPriceIndoor", "imgIndoor"},
+                                            {"btnTreadmil", "textPriceTreadmil", "imgTreadmil"},
+                                            {"btnPool", "textPricePool", "imgPool"}};
 
 RectTransform& AddOwnedMark(Parent card, std::string_view key, Place place) {
     RectTransform& mark = AddGroup(card, "Owned", place);
@@ -24,18 +30,20 @@ RectTransform& AddOwnedMark(Parent card, std::string_view key, Place place) {
 
 void AddFacilityCard(UI_Workout& screen, Parent tab, const Json& facility, Place place) {
     const std::string key = facility["key"].AsString(), icon = facility["icon"].AsString();
-    const UI_Workout::FacilityWidgets offer = screen.widgetsOf(WOFacilityIds(facility["id"].AsInt()));
+    const int id = facility["id"].AsInt();
+    const FacilityNames& names = kFacilityNames[id - 1];
+    const UI_Workout::FacilityWidgets offer = screen.widgetsOf(WOFacilityIds(id));
     Image& card = AddPanel(tab, key, place, Surface::card);
-    offer.picture = AddIcon(card, "Picture", "ui/plans/" + icon, TopLeft(16, 20, 124, 124));
+    offer.picture = AddIcon(card, names.picture, "ui/plans/" + icon, TopLeft(16, 20, 124, 124));
     offer.built = Icon(icon);
     AddLabel(card, "Name", "workouts." + key, TopLeft(152, 16, 224, 40), kStrong.Left());
     AddLabel(card, "Note", "workouts." + key + "Note", TopLeft(152, 56, 224, 94), kSmall.Left().Top());
 
     Text& time = AddAmount(card, "Time", "clock", BottomLeft(18, 36, 142, 40), kBody);
     time.text = fmt::format(fmt::runtime(SceneTexts::Get("workouts.minutes")), facility["seconds"].AsInt() / 60);
-    Button& buy = AddButton(card, "btnBuy", "", BottomRight(16, 14, 204, 84), Tone::green, "coin");
+    Button& buy = AddButton(card, names.buy, "", BottomRight(16, 14, 204, 84), Tone::green, "coin");
     offer.buy = buy;
-    offer.price = CaptionOf(buy);
+    offer.price = NameCaption(buy, names.price);
     RectTransform& owned = AddOwnedMark(card, "workouts.owned", BottomRight(16, 36, 170, 40));
     EachFrame(card, [&] { SetActive(&owned, !buy.object().activeSelf()); });
 }
@@ -52,7 +60,7 @@ void AddCoachCard(UI_Workout& screen, Parent tab, int coach, Place place) {
 
     Button& pick = AddButton(card, fmt::format("btnCoach{}", coach), "", Bottom(0, 14, 204, 68), Tone::brown, "coin");
     offer.pick = pick;
-    offer.price = CaptionOf(pick);
+    offer.price = NameCaption(pick, fmt::format("textPriceCoach{}", coach));
     RectTransform& hired = AddOwnedMark(card, "workouts.yourCoach", Bottom(0, 28, 196, 40));
     EachFrame(card, [&pick, &hired, coach] {
         const bool isBest = WorkoutConfig::loadedSetup()->bestCoach() == coach;

@@ -56,6 +56,21 @@ void UIMgr_Breed::Move(HorseRing& side, void (HorseRing::*step)()) {
     RefreshInfos();
 }
 
+void UIMgr_Breed::ChangeListMare() {
+    Click();
+    Move(_mares, &HorseRing::NextList);
+}
+
+void UIMgr_Breed::ChangeListStallion() {
+    Click2();
+    Move(_stallions, &HorseRing::NextList);
+}
+
+void UIMgr_Breed::SetupHorse(Object* aModel, Horse* aHorse) {
+    RefreshInfos();
+    WUI_Util::SetupHorseDetail(aModel, aHorse);
+}
+
 void UIMgr_Breed::RefreshInfos() {
     _price = BreedingPrice::Of(_mares, _stallions);
     WUI_Util::SetText(txtCoinsPrice, PriceText(_price.coins));

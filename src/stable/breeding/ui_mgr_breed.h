@@ -23,11 +23,16 @@ public:
     void PriorMare() { Move(_mares, &HorseRing::Prior); }
     void NextStallion() { Move(_stallions, &HorseRing::Next); }
     void PriorStallion() { Move(_stallions, &HorseRing::Prior); }
-    void ChangeListMare() { Move(_mares, &HorseRing::NextList); }
-    void ChangeListStallion() { Move(_stallions, &HorseRing::NextList); }
+    void ChangeListMare();
+    void ChangeListStallion();
     void BreedHorse();
     /// To the farm, at once.
     void Back();
+    /// Redraws the screen, and then dresses a model as any horse.
+    void SetupHorse(Object* aModel, Horse* aHorse);
+
+    void OnBreedReturn(const KestFab::ExecuteCloudScriptResult& aResult);
+    void OnBreedError(const KestFab::PlayFabError& aError);
 
     void OnEnable() override;
     void Start() override;
@@ -36,8 +41,6 @@ public:
 private:
     void Move(HorseRing& side, void (HorseRing::*step)());
     void RefreshInfos();
-    void OnBreedReturn(const KestFab::ExecuteCloudScriptResult& aResult);
-    void OnBreedError(const KestFab::PlayFabError& aError);
 
     HorseRing _mares, _stallions;
     BreedingPrice _price;

@@ -29,21 +29,25 @@ std::optional<std::string> RefusalOf(const WorldFacility& facility) {
 
 }  // namespace
 
-void OfferFacility(const WorldFacilityData& data, EFacilityID id, const Tracked* asker, std::function<void()> bought) {
+WorldFacility* OfferFacility(const WorldFacilityData& data, EFacilityID id, const Tracked* asker,
+                             std::function<void(bool)> answer) {
     WorldFacility* facility = data.GetFacility(id);
-    if (!facility || !UIMsgManager::instance) return;
-    if (const auto refusal = RefusalOf(*facility)) return UIMsgManager::instance->ShowMsg(*refusal);
-
+    if (!facility || !UIMsgManager::instance) return nullptr;
+    if (const auto refusal = RefusalOf(*facility)) {
+        UIMsgManager::instance->ShowMsg(*refusal);
+        return nullptr;
+    }
     const std::string question = fmt::format(fmt::runtime(kConfirm()), facility->name(), facility->price);
-    UIMsgManager::instance->Ask(question, asker, [data, facility, bought = std::move(bought)](bool confirmed) {
-        if (!confirmed) return;
-        facility->SetBuild(true);
-        ProfileData::instance().coins -= facility->price;
-        ProfileData::instance().SaveLocal(false);
-        data.Save();
-        WorldManager::onPlayerInfoChange.Raise();
-        bought();
-    });
+    UIMsgManager::instance->Ask(question, asker, std::move(answer));
+    return facility;
+}
+
+void PayForFacility(const WorldFacilityData& data, WorldFacility& facility) {
+    facility.SetBuild(true);
+    ProfileData::instance().coins -= facility.price;
+    ProfileData::instance().SaveLocal(false);
+    data.Save();
+    WorldManager::onPlayerInfoChange.Raise();
 }
 
 }  // namespace Kestrune

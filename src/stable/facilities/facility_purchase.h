@@ -7,8 +7,12 @@
 
 namespace Kestrune {
 
-/// Asks in the world's message box whether to buy a facility, or says there why it cannot be bought. On a yes the
-/// facility is built and paid for, both are saved, and `bought` is called. The question ends with `asker`.
-void OfferFacility(const WorldFacilityData& data, EFacilityID id, const Tracked* asker, std::function<void()> bought);
+/// Asks in the world's message box whether to buy a facility, and gives that facility; or says there why it cannot be
+/// bought, and gives null. The question ends with `asker`.
+WorldFacility* OfferFacility(const WorldFacilityData& data, EFacilityID id, const Tracked* asker,
+                             std::function<void(bool confirmed)> answer);
+
+/// Builds the facility, pays for it and saves both.
+void PayForFacility(const WorldFacilityData& data, WorldFacility& facility);
 
 }  // namespace Kestrune

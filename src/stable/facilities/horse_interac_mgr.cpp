@@ -71,7 +71,7 @@ void HorseInteracMgr::SelectFacility(EFacilityID aId) {
     if (!_facilityData.facilitiesConfig()) return;
     for (EFacilityID id : kFacilityIds) {
         SetActive(siteOf(id).root, false);
-        SetActive(siteOf(id).horse, false);
+        SetHorseInteractiveActive(siteOf(id).horse, false);
     }
     SetActive(panelBuy, false);
     _facilitySelected = _facilityData.GetFacility(aId);
@@ -103,15 +103,27 @@ void HorseInteracMgr::ShowHorse(int index) {
 
 void HorseInteracMgr::SetupHorse() {
     if (!_selectedHorseInteractive) return;
-    SetActive(_selectedHorseInteractive, true);
+    SetHorseInteractiveActive(_selectedHorseInteractive, true);
     _selectedHorseInteractive->SetHorse(*this, _selectedHorse, true);
     _selectedHorseInteractive->Stop();
 }
 
+void HorseInteracMgr::SetHorseInteractiveActive(HorseInteractive* aHI, bool aActive) {
+    SetActive(aHI, aActive);
+}
+
 void HorseInteracMgr::CheckBtnsHorses() {
-    _btnsHorseActive = _canInteract && !(_selectedHorseInteractive && _selectedHorseInteractive->currentSpeed() > 0);
-    SetActive(btnNextHorse, _btnsHorseActive && _selectedIndexHorse < int(_playerHorses.size()) - 1);
-    SetActive(btnPriorHorse, _btnsHorseActive && _selectedIndexHorse > 0);
+    const bool turning = _selectedHorseInteractive && _selectedHorseInteractive->currentSpeed() > 0;
+    if (!_canInteract || turning) return DeactivebtnsHorses();
+    _btnsHorseActive = true;
+    SetActive(btnNextHorse, _selectedIndexHorse < int(_playerHorses.size()) - 1);
+    SetActive(btnPriorHorse, _selectedIndexHorse > 0);
+}
+
+void HorseInteracMgr::DeactivebtnsHorses() {
+    _btnsHorseActive = false;
+    SetActive(btnNextHorse, false);
+    SetActive(btnPriorHorse, false);
 }
 
 void HorseInteracMgr::ResetBar() {
@@ -141,11 +153,17 @@ void HorseInteracMgr::CheckLevel(int aXPGain) {
 }
 
 void HorseInteracMgr::BuyFacility(EFacilityID aId) {
-    OfferFacility(_facilityData, aId, this, [this] {
-        _canInteract = true;
-        CheckBtnsHorses();
-        SetActive(panelBuy, false);
-    });
+    const auto answer = [this](bool confirmed) { onConfirmationDone(confirmed); };
+    if (WorldFacility* offered = OfferFacility(_facilityData, aId, this, answer)) _facilityToBuy = offered;
+}
+
+void HorseInteracMgr::onConfirmationDone(bool aConfirm) {
+    WorldFacility* facility = std::exchange(_facilityToBuy, nullptr);
+    if (!aConfirm || !facility) return;
+    PayForFacility(_facilityData, *facility);
+    _canInteract = true;
+    CheckBtnsHorses();
+    SetActive(panelBuy, false);
 }
 
 }  // namespace Kestrune

@@ -45,28 +45,36 @@ public:
     /// The facility shown is built, so its horse can be tapped.
     bool canInteract() const { return _canInteract; }
 
+    void SetupButtons();
     void SelectFacility(EFacilityID aId);
     /// Neither wraps round.
     void NextHorse() { ShowHorse(_selectedIndexHorse + 1); }
     void PriorHorse() { ShowHorse(_selectedIndexHorse - 1); }
+    /// Shows the chosen horse, standing, in the facility.
+    void SetupHorse();
+    static void SetHorseInteractiveActive(HorseInteractive* aHI, bool aActive);
+    /// The horse can be changed only in a built facility, and only while it stands.
+    void CheckBtnsHorses();
+    void DeactivebtnsHorses();
+
+    void ResetBar();
     /// One frame's worth. A full bar gives its experience once, and stays full until the horse or facility changes.
     void IncreaseBar(float aInc);
     void CheckLevel(int aXPGain);
+    /// Asks first; the answer comes to `onConfirmationDone`.
     void BuyFacility(EFacilityID aId);
+    void onConfirmationDone(bool aConfirm);
 
     void Start() override;
     void Update() override;
 
 private:
-    void SetupButtons();
     void ShowHorse(int index);
-    void SetupHorse();
-    void CheckBtnsHorses();
-    void ResetBar();
 
     WorldLevelData _levelData;
     Ref<HorseInteractive> _selectedHorseInteractive;
     WorldFacilityData _facilityData{nullptr};
+    WorldFacility* _facilityToBuy = nullptr;
     const WorldFacility* _facilitySelected = nullptr;
     int _selectedIndexHorse = -1;
     HorsePtr _selectedHorse;

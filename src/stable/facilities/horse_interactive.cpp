@@ -31,24 +31,28 @@ void HorseInteractive::SetRider() {
     const bool female = WorldCustomChar::instance->GetCurrentGender() == int(EGender::female);
     Object* man = horseRoot->Find("Rider/RiderMk8");
     Object* woman = horseRoot->Find("Rider/F_RiderMk8");
-    SetActive(man, !female);
-    SetActive(woman, female);
-    if (Object* rider = female ? woman : man) {
-        animators.riderAnimator = rider->Get<Animator>();
-        WorldCustomChar::instance->BindModel(rider, false);
-    }
+    SetActive(female ? man : woman, false);
+    _modelRiderMounted = female ? woman : man;
+    if (!_modelRiderMounted) return;
+    SetRiderMountedActive(true);
+    animators.riderAnimator = _modelRiderMounted->Get<Animator>();
+    WorldCustomChar::instance->BindModel(_modelRiderMounted, false);
+}
+
+void HorseInteractive::SetRiderMountedActive(bool aActive) {
+    SetActive(_modelRiderMounted, aActive);
 }
 
 void HorseInteractive::StandStill() {
     _speedTarget = _currentSpeed = 0;
     _rotAnim = _rotAnimTarget = kStraight;
-    animators.SetFloat("Speed", 0);
-    animators.SetFloat("Rotation", kStraight);
+    PassVarToAnimator("Speed", 0);
+    PassVarToAnimator("Rotation", kStraight);
 }
 
 void HorseInteractive::Stop() {
     StandStill();
-    animators.PlayIdle();
+    PlayIdle();
 }
 
 void HorseInteractive::Update() {
@@ -84,10 +88,10 @@ void HorseInteractive::Rotate() {
         _rotAnimTarget = kStraight;
     }
 
-    animators.SetFloat("Speed", std::min(_currentSpeed / maxSpeedRotation, animationSpeedMax));
+    PassVarToAnimator("Speed", std::min(_currentSpeed / maxSpeedRotation, animationSpeedMax));
     if (!move) return;
     object().Rotate(kUp, -_currentSpeed * seconds);
-    animators.SetFloat("Rotation", _rotAnim);
+    PassVarToAnimator("Rotation", _rotAnim);
 }
 
 void HorseInteractive::CheckFx(ParticleSystem* aFx, float aSpeedMin) const {

@@ -33,24 +33,31 @@ public:
 
     /// The horse may be null.
     void SetHorse(HorseInteracMgr& aMgr, HorsePtr aHorse, bool aRefreshDetail);
+    /// Seats the rider of the player's gender, in the everyday outfit.
+    void SetRider();
+    void SetRiderMountedActive(bool aActive);
     void Stop();
+    void PlayIdle() { animators.PlayIdle(); }
+    void PassVarToAnimator(std::string_view aName, float aValue) { animators.SetFloat(aName, aValue); }
+
+    void CheckClick();
     /// Takes a screen point.
     void CheckClickOnHorse(Vec2 aPos);
+    /// One frame of turning.
+    void Rotate();
+    void CheckFx(ParticleSystem* aFx, float aSpeedMin) const;
 
     void Update() override;
 
 private:
     void StandStill();
-    void SetRider();
-    void CheckClick();
-    void Rotate();
-    void CheckFx(ParticleSystem* aFx, float aSpeedMin) const;
 
     float _speedTarget = 0, _currentSpeed = 0;
     float _lastTimeClick = 0;
     float _rotAnim = HorseAnimators::kStraight, _rotAnimTarget = HorseAnimators::kStraight;
     Ref<HorseInteracMgr> _interactiveMgr;
     HorsePtr _horse;
+    Ref<Object> _modelRiderMounted;
 };
 
 }  // namespace Kestrune

@@ -16,9 +16,14 @@ public:
 
     void NextHorse() { Move(&HorseRing::Next); }
     void PriorHorse() { Move(&HorseRing::Prior); }
+    /// To the first horse of the other group.
+    void ChangeGroup() { Move(&HorseRing::NextList); }
     void BuyCurrentHorse();
     /// To the farm, by the scene's `UINav_StableHorses`.
     void BackToMenu();
+
+    void OnBuyHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
+    void OnBuyHorseError(const KestFab::PlayFabError& aError);
 
     void OnEnable() override;
     void Start() override;
@@ -27,8 +32,6 @@ public:
 private:
     void Move(void (HorseRing::*step)());
     void SetCurrentHorse();
-    void OnBuyHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
-    void OnBuyHorseError(const KestFab::PlayFabError& aError);
 
     HorseRing _horses;
     bool _waittingServer = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "player_data/levels/world_level_manager.h"
 #include "player_data/messages/msg_manager.h"
+#include "player_data/profile/horse_trade.h"
 #include "player_data/profile/profile_data.h"
 #include "stable/menus/clicks.h"
 #include "world/manager/world_util.h"
@@ -40,8 +41,8 @@ void UIMgr_Events::SetupEvent() {
         if (horse != _currentEvent->playerHorse) SetText(fmt::format("AIName{:02}", ++rival), horse->name);
     }
     txtName->text = _currentEvent->name;
-    SetText("Cost", fmt::format("$ {}", _currentEvent->cost));
-    SetText("Prize", fmt::format("$ {}", _currentEvent->prize));
+    SetText("Cost", PriceText(_currentEvent->cost));
+    SetText("Prize", PriceText(_currentEvent->prize));
     if (_currentIdx < int(eventImgs.size()) && eventImgs[_currentIdx]) {
         WUI_Util::SetSPrite(imgBackground, eventImgs[_currentIdx]);
     }

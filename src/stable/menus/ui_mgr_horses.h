@@ -29,6 +29,9 @@ public:
     void ConfirmSell_Click();
     void GoTrain();
 
+    void OnSellHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
+    void OnSellHorseError(const KestFab::PlayFabError& aError);
+
     void OnEnable() override;
     void Start() override { SetPanelSell(false); }
     void Update() override;
@@ -46,8 +49,6 @@ private:
     float GetXPos(int slot) const;
     bool isFree() const { return _currentHorse && !_waittingServer && !_flagSell; }
     void SetPanelSell(bool shown);
-    void OnSellHorseReturn(const KestFab::ExecuteCloudScriptResult& aResult);
-    void OnSellHorseError(const KestFab::PlayFabError& aError);
 
     HorsePtr _currentHorse;
     int _currentHorseIdx = 0;

@@ -29,13 +29,13 @@ std::string TypedOrWritten(bool changed, Text* text, std::string figure) {
 void UIMgr_Items::OnEnable() {
     auto& cloud = KestFab::PFabCloudScriptMgr::instance();
     cloud.OnGetHorseDataReturn.Add(this, &UIMgr_Items::OnGetHorseDataReturn);
-    cloud.OnGetHorseDataError.Add(this, [this](const KestFab::PlayFabError&) { _isWaittingServer = false; });
+    cloud.OnGetHorseDataError.Add(this, &UIMgr_Items::OnGetHorseDataErrror);
     cloud.OnBuyItemReturn.Add(this, &UIMgr_Items::OnBuyItemReturn);
-    cloud.OnBuyItemError.Add(this, &UIMgr_Items::OnRequestError);
+    cloud.OnBuyItemError.Add(this, &UIMgr_Items::OnBuyItemError);
     cloud.OnFeedReturn.Add(this, &UIMgr_Items::OnFeedReturn);
     cloud.OnFeedError.Add(this, &UIMgr_Items::OnFeedError);
     cloud.OnGroomingReturn.Add(this, &UIMgr_Items::OnGroomingReturn);
-    cloud.OnGroomingError.Add(this, &UIMgr_Items::OnRequestError);
+    cloud.OnGroomingError.Add(this, &UIMgr_Items::OnGroomingError);
 }
 
 void UIMgr_Items::OnDisable() {

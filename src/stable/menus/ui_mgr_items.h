@@ -62,20 +62,28 @@ public:
     void FeedHorse(int aFood);
     void GroomingHorse();
 
+    // The answers to its requests.
+    using Result = KestFab::ExecuteCloudScriptResult;
+    void OnGetHorseDataReturn(const std::string& aHorseDataStr, const std::string& aHorseItemsStr);
+    void OnGetHorseDataErrror(const KestFab::PlayFabError&) { _isWaittingServer = false; }
+    void OnBuyItemReturn(const Result& aResult);
+    void OnBuyItemError(const KestFab::PlayFabError& aError) { OnRequestError(aError); }
+    void OnFeedReturn(const Result& aResult);
+    void OnFeedError(const KestFab::PlayFabError& aError);
+    void OnGroomingReturn(const Result& aResult);
+    void OnGroomingError(const KestFab::PlayFabError& aError) { OnRequestError(aError); }
+
     void OnEnable() override;
     void Start() override;
     void Update() override { UpdateCalfProgress(); }
     void OnDisable() override;
 
 private:
-    using Result = KestFab::ExecuteCloudScriptResult;
-
     // The card.
     void SetupAttrs();
     void RefreshInfos();
     void UpdateCalfProgress();
     void ShowCalfProgress(bool shown);
-    void OnGetHorseDataReturn(const std::string& aHorseDataStr, const std::string& aHorseItemsStr);
     void OnRequestError(const KestFab::PlayFabError& aError);
     /// These two tell the player when the answer is no.
     bool IsGrown(const Horse& horse) const;
@@ -87,13 +95,9 @@ private:
     void SetupPanelItems();
     void UnEquip(void (Horse::*saveWorn)(const HorseItem*));
     void SetBtnShowTexure();
-    void OnBuyItemReturn(const Result& aResult);
 
     // Care.
     void SetupPanelsRation();
-    void OnFeedReturn(const Result& aResult);
-    void OnFeedError(const KestFab::PlayFabError& aError);
-    void OnGroomingReturn(const Result& aResult);
 
     HorsePtr _horse;
     const HorseItem* _currentItemShop = nullptr;

@@ -11,6 +11,7 @@
 #include "world/look/world_custom_char_data.h"
 #include "world/manager/world_manager.h"
 #include "world/manager/world_util.h"
+#include "world_ui/helpers/button_binding.h"
 #include "world_ui/helpers/wui_util.h"
 #include "world_ui/messages/ui_msg_manager.h"
 
@@ -31,13 +32,8 @@ void UIMgr_SelectHorse::Start() {
     SetCurrentHorse();
     WUI_Util::SetIdleAlt(horseModel, true);
 
-    const auto bind = [this](Button* button, void (UIMgr_SelectHorse::*action)()) {
-        if (!button) return;
-        button->onClick.Clear();
-        button->onClick.Add(this, action);
-    };
-    bind(btnEventJump, &UIMgr_SelectHorse::GoJumpEvent);
-    bind(btnEventCross, &UIMgr_SelectHorse::GoCrossEvent);
+    BindButton(btnEventJump, *this, ESoundClipType::none, [this] { GoJumpEvent(); });
+    BindButton(btnEventCross, *this, ESoundClipType::none, [this] { GoCrossEvent(); });
 }
 
 void UIMgr_SelectHorse::OnDisable() {

@@ -20,9 +20,7 @@ protected:
         _showpop = second;
         SlideX(pop1, second ? kSecondX : kFirstX);
     }
-    void Toggle() { Show(!_showpop); }
 
-private:
     bool _showpop = false;
 };
 
@@ -32,7 +30,8 @@ public:
     /// Closes them when they are open.
     void GoPopOpen1() {
         Click2();
-        Toggle();
+        if (_showpop) return GoPopClose1();
+        Show(true);
     }
     void GoPopClose1() {
         Click2();
@@ -44,7 +43,7 @@ public:
 class LBoard : public PopUpScreen {
 public:
     /// Goes back to the first page from the second.
-    void GoPopSecond() { Toggle(); }
+    void GoPopSecond() { Show(!_showpop); }
     void GoPopFirst() { Show(false); }
 };
 

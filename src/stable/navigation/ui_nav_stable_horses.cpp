@@ -21,10 +21,17 @@ void UINav_StableHorses::GoSceneFeed() {
     Leave("R7 Scene_Feed");
 }
 
-void UINav_StableHorses::SetDrawer(RectTransform* drawer, bool& isOpen, bool open, float openX) {
+void UINav_StableHorses::ToggleDrawer(RectTransform* drawer, bool& isOpen, float openX) {
     Click2();
-    isOpen = open;
-    SlideX(drawer, open ? openX : kHiddenX);
+    if (isOpen) return CloseDrawer(drawer, isOpen);
+    isOpen = true;
+    SlideX(drawer, openX);
+}
+
+void UINav_StableHorses::CloseDrawer(RectTransform* drawer, bool& isOpen) {
+    Click2();
+    isOpen = false;
+    SlideX(drawer, kHiddenX);
 }
 
 void UINav_StableHorses::GoPopSaleOut(int aId) {

@@ -23,12 +23,12 @@ public:
     void GoSceneGroom();
     void GoSceneFeed();
 
-    void GoPopSadleOut() { SetDrawer(pop1, _showsadlleItems, !_showsadlleItems, kSaddlesX); }
-    void GoPopSadleIn() { SetDrawer(pop1, _showsadlleItems, false); }
-    void GoPopEarsOut() { SetDrawer(pop2, _showearItems, !_showearItems); }
-    void GoPopEarsIn() { SetDrawer(pop2, _showearItems, false); }
-    void GoPopLegsOut() { SetDrawer(pop3, _showlegItems, !_showlegItems); }
-    void GoPopLegsIn() { SetDrawer(pop3, _showlegItems, false); }
+    void GoPopSadleOut() { ToggleDrawer(pop1, _showsadlleItems, kSaddlesX); }
+    void GoPopSadleIn() { CloseDrawer(pop1, _showsadlleItems); }
+    void GoPopEarsOut() { ToggleDrawer(pop2, _showearItems); }
+    void GoPopEarsIn() { CloseDrawer(pop2, _showearItems); }
+    void GoPopLegsOut() { ToggleDrawer(pop3, _showlegItems); }
+    void GoPopLegsIn() { CloseDrawer(pop3, _showlegItems); }
 
     /// Puts on an item that the horse owns, and offers any other in the shop.
     void GoPopSaleOut(int aId);
@@ -40,7 +40,8 @@ public:
     void Start() override { instance = this; }
 
 private:
-    static void SetDrawer(RectTransform* drawer, bool& isOpen, bool open, float openX = kNarrowDrawerX);
+    static void ToggleDrawer(RectTransform* drawer, bool& isOpen, float openX = kNarrowDrawerX);
+    static void CloseDrawer(RectTransform* drawer, bool& isOpen);
 
     bool _showsadlleItems = false, _showearItems = false, _showlegItems = false;
 };

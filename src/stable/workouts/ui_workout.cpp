@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "player_data/profile/profile_data.h"
 #include "stable/menus/clicks.h"
-#include "world_ui/helpers/wui_util.h"
+#include "stable/workouts/workout_util.h"
 
 namespace Kestrune {
 namespace {
@@ -58,7 +58,7 @@ void UI_Workout::Browse(int step) {
 void UI_Workout::SetCurrentHorse() {
     if (_horses.empty()) return refreshShedule();
     _currentHorse = _horses[_idx];
-    WUI_Util::SetText(textHorseName, Text::Escape(_currentHorse->name));
+    WorkoutUtil::setText(textHorseName, Text::Escape(_currentHorse->name));
     setup().horseId = _currentHorse->id;
     setup().loadHorseSetup();
     config().setRandomAttr();
@@ -70,7 +70,7 @@ void UI_Workout::SetCurrentHorse() {
 void UI_Workout::setPanel(int aPanel) {
     using enum UIWO_Panel;
     _selectedPanel = UIWO_Panel(aPanel);
-    WUI_Util::SetColorChildImage(_selectedTab, "Image", tabColorNormal);
+    WorkoutUtil::setChildImageColor(_selectedTab, "Image", tabColorNormal);
     SetActive(panelWork, _selectedPanel == workoutSetup);
     SetActive(panelFalility, _selectedPanel == facility);
     SetActive(panelCouch, _selectedPanel == coach);
@@ -83,7 +83,7 @@ void UI_Workout::setPanel(int aPanel) {
         setupCoachBtns(false);
     }
 
-    WUI_Util::SetColorChildImage(_selectedTab, "Image", tabColorSelected);
+    WorkoutUtil::setChildImageColor(_selectedTab, "Image", tabColorSelected);
     setText(_selectedPanel, "", true);
     setupBlocks();
     FSounds::instance().PlaySound(ESoundType::clip3);
@@ -111,7 +111,7 @@ void UI_Workout::setText(UIWO_Panel aPanel, const std::string& aText, bool aPrio
     } else if (Time::time() - _lastTimePriorityMsg < kPriorityHoldSeconds) {
         return;
     }
-    WUI_Util::SetText(textMsg, aText);
+    WorkoutUtil::setText(textMsg, aText);
 }
 
 }  // namespace Kestrune

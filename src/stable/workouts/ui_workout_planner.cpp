@@ -9,7 +9,7 @@
 #include "stable/menus/clicks.h"
 #include "stable/workouts/ui_workout.h"
 #include "stable/workouts/workout_schedule.h"
-#include "world_ui/helpers/wui_util.h"
+#include "stable/workouts/workout_util.h"
 
 namespace Kestrune {
 namespace {
@@ -28,7 +28,7 @@ constexpr Message kWouldImprove{"This horse would improve with a training sessio
 
 void Light(Button* day, const Sprite& face, bool lit) {
     if (!day) return;
-    WUI_Util::SetSPrite(day, face);
+    WorkoutUtil::setSprite(day->object().Get<Image>(), face);
     for (Image* image : day->object().GetAllInChildren<Image>(Inactive::include)) {
         if (image->object().name == "img_atv") return image->SetEnabled(lit);
     }
@@ -51,7 +51,7 @@ void UI_Workout::UpdateWorkout() {
         refreshMsg();
     }
     const int secondsLeft = int(config().effectiveTimeLeft());
-    WUI_Util::SetText(textEffectiveLeft, secondsLeft > 0 ? KestUtil::SecondsToTime(float(secondsLeft)) : "");
+    WorkoutUtil::setText(textEffectiveLeft, secondsLeft > 0 ? KestUtil::SecondsToTime(float(secondsLeft)) : "");
 }
 
 void UI_Workout::refreshShedule() {
@@ -62,7 +62,7 @@ void UI_Workout::refreshShedule() {
             const bool lit = open && setup().laborOfDay(day) == row->labor;
             Light(row->buttonOfDay(day), lit ? bgOn : bgOFf, lit);
         }
-        WUI_Util::SetSPrite(backgroundOf(row->labor), open ? sprite_Available : sprite_Disable);
+        WorkoutUtil::setSprite(backgroundOf(row->labor), open ? sprite_Available : sprite_Disable);
         SetActive(row->lockNote, !allowed);
     }
     RefreshImpact();
@@ -70,8 +70,8 @@ void UI_Workout::refreshShedule() {
 
 void UI_Workout::RefreshImpact() {
     const WOLabor gains = config().getLaborResult();
-    WUI_Util::SetText(textImpact,
-                      fmt::format("{}% \n{}% \n{}% \n{}% \n", gains.power, gains.stamina, gains.fitness, gains.focus));
+    WorkoutUtil::setText(
+        textImpact, fmt::format("{}% \n{}% \n{}% \n{}% \n", gains.power, gains.stamina, gains.fitness, gains.focus));
 }
 
 void UI_Workout::refreshMsg() {

@@ -9,7 +9,6 @@
 #include "stable/workouts/ui_workout.h"
 #include "stable/workouts/workout_util.h"
 #include "world_ui/helpers/button_binding.h"
-#include "world_ui/helpers/wui_util.h"
 
 namespace Kestrune {
 namespace {
@@ -51,7 +50,7 @@ void UI_Workout::SetUpShop() {
         const FacilityWidgets offer = widgetsOf(id);
         BindButton(offer.buy, *this, ESoundClipType::none, [this, id] { BuyFacility(EActionWOBuy(id)); });
         if (const WOFacility* entry = config().getFacility(id)) {
-            WUI_Util::SetText(offer.price, PriceTag(entry->coinsPrice));
+            WorkoutUtil::setText(offer.price, PriceTag(entry->coinsPrice));
         }
     }
     for (const FacilityBuildPtr& build : setup().facilityBuilds) {
@@ -60,7 +59,7 @@ void UI_Workout::SetUpShop() {
     }
     setupCoachBtns(true);
     for (int coach = 1; coach <= kCoaches; ++coach) {
-        WUI_Util::SetText(widgetsOfCoach(coach).price, PriceTag(config().coachPrice(coach)));
+        WorkoutUtil::setText(widgetsOfCoach(coach).price, PriceTag(config().coachPrice(coach)));
     }
 }
 
@@ -76,8 +75,8 @@ void UI_Workout::UpdateBuilding() {
 void UI_Workout::configFacility(WOFacilityBuild& build) {
     if (build.id == WOFacilityIds::free || !build.startedBuild) return;
     const FacilityWidgets offer = widgetsOf(build.id);
-    SetActive(offer.buy, false);
-    WUI_Util::SetSPrite(offer.picture, offer.built);
+    WorkoutUtil::setButtonActive(offer.buy, false);
+    WorkoutUtil::setSprite(offer.picture, offer.built);
 }
 
 void UI_Workout::setCurrentBuilding(FacilityBuildPtr build) {
@@ -99,7 +98,7 @@ void UI_Workout::BeginBuilding(EActionWOBuy action) {
     build->startBuild();
     setup().save();
     setCurrentBuilding(build);
-    SetActive(widgetsOf(build->id).buy, false);
+    WorkoutUtil::setButtonActive(widgetsOf(build->id).buy, false);
     FSounds::instance().PlaySound(ESoundType::clip3);
 }
 
@@ -108,8 +107,8 @@ void UI_Workout::setupCoachBtns(bool aAddEvent) {
     for (int coach = 1; coach <= kCoaches; ++coach) {
         const CoachWidgets offer = widgetsOfCoach(coach);
         WorkoutUtil::setButtonInteractive(offer.pick, coach > best);
-        WUI_Util::SetSPrite(offer.background, coach == best ? spriteBG_CoachEnable : spriteBG_CoachDisabled);
-        if (coach == _selectedCoach) WUI_Util::SetSPrite(offer.background, spriteBG_CoachSelectecd);
+        WorkoutUtil::setSprite(offer.background, coach == best ? spriteBG_CoachEnable : spriteBG_CoachDisabled);
+        if (coach == _selectedCoach) WorkoutUtil::setSprite(offer.background, spriteBG_CoachSelectecd);
         if (aAddEvent) BindButton(offer.pick, *this, ESoundClipType::none, [this, coach] { PickCoach(coach); });
     }
     ShowCoachAnswers(false);
@@ -119,8 +118,8 @@ void UI_Workout::setupCoachBtns(bool aAddEvent) {
 }
 
 void UI_Workout::ShowCoachAnswers(bool shown) {
-    SetActive(btnCoachConfirm, shown);
-    SetActive(btnCoachCancel, shown);
+    WorkoutUtil::setButtonActive(btnCoachConfirm, shown);
+    WorkoutUtil::setButtonActive(btnCoachCancel, shown);
 }
 
 void UI_Workout::PickCoach(int coach) {
@@ -178,7 +177,7 @@ void UI_Workout::OnRaceDoneReturn(const KestFab::ExecuteCloudScriptResult& resul
 }
 
 void UI_Workout::OnRaceDoneError(const KestFab::PlayFabError&) {
-    WUI_Util::SetText(textMsg, kFailed());
+    WorkoutUtil::setText(textMsg, kFailed());
     _currentBuyAction = EActionWOBuy::none;
     setCurrentBuilding(nullptr);
 }

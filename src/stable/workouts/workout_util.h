@@ -2,8 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "stable/workouts/workout_config.h"
+#include "world_ui/helpers/wui_util.h"
 
-/// What a purchase stands for. For widgets that may be missing, the workout screen uses `WUI_Util`.
+/// What a purchase stands for, and the workout screen's ways with widgets that may be missing.
 namespace Kestrune::WorkoutUtil {
 
 constexpr bool isActionForBuild(EActionWOBuy aAction) {
@@ -20,6 +21,22 @@ inline FacilityBuildPtr createFacilityBuild(EActionWOBuy aAction) {
     const WOFacilityIds id = isActionForBuild(aAction) ? WOFacilityIds(aAction) : WOFacilityIds::outdoor;
     const WOFacility* facility = WorkoutConfig::instance->getFacility(id);
     return facility ? std::make_shared<WOFacilityBuild>(id, facility) : nullptr;
+}
+
+inline void setSprite(Image* aImage, const Sprite& aSprite) {
+    WUI_Util::SetSPrite(aImage, aSprite);
+}
+
+inline void setText(Text* aText, std::string aMsg) {
+    WUI_Util::SetText(aText, std::move(aMsg));
+}
+
+inline void setChildImageColor(Object* aParent, std::string_view aChildName, Color aColor) {
+    WUI_Util::SetColorChildImage(aParent, aChildName, aColor);
+}
+
+inline void setButtonActive(Button* aBtn, bool aActive) {
+    WUI_Util::SetButtomEnabled(aBtn, aActive);
 }
 
 inline void setButtonInteractive(Button* aBtn, bool aInteractable) {
