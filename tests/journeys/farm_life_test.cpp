@@ -109,6 +109,7 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
 
         player.Feed("rectFood2");
         EXPECT_EQ(Prefs::GetInt("coins"), 80);
+        EXPECT_EQ(player.TextOf("text_coins"), "$80");
         player.AskHorse("Twilight", "groom");
         player.LeadToAction();
         player.WatchCare("grooming", "What a shine!");
@@ -289,6 +290,8 @@ void KeepPets(Owner& player) {
         player.Tap("btn" + action);
         player.Wait(3);
         player.Check("pet" + action);
+        player.Wait(21);
+        EXPECT_FALSE(player.Sees("btnWalking"));
         player.WaitFor("btnWalking");
         EXPECT_THAT(mood->happy, testing::AllOf(testing::Ge(20), testing::Lt(41))) << action;
     }

@@ -69,7 +69,8 @@ void AddSlots(WUI_Equip& equip, Parent card) {
 
 void AddBonuses(WUI_Equip& equip, Parent card) {
     for (int row = 0; row < 3; ++row) {
-        RectTransform& line = AddGroup(card, "Bonus", BottomLeft(36, 72, 200, 30).Below(row, -2));
+        RectTransform& line =
+            AddGroup(card, fmt::format("attrImproves_{}", row), BottomLeft(36, 72, 200, 30).Below(row, -2));
         equip.attrImproves.push_back(
             {AddLabel(line, "textAmount", "", Left(0, 0, 56, 30), kSmall.Bold().Right().In(kGreen)),
              AddLabel(line, "attrName", "", Fill(66, 0, 0, 0), kSmall.Bold().Left().In(kInk))});

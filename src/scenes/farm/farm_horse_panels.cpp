@@ -106,7 +106,6 @@ void AddStablesPanel(FarmScene& farm, const FarmActions& actions) {
     auto& stables = Object::Create("Stables").Add<WUI_Stables>();
     for (const Spot& stall : farm.layout.stalls) stables.spots.push_back(AddPlace(stables.object(), "Stall", stall));
     stables.calfModel = [](Object& foal) { Cast::AddWorldFoal(foal); };
-    stables.moveTime = 0.8f;
     AddStallCamera(*farm.Option(EUIOptionId::stables).vCam, stables);
 
     const Wallet wallet = AddWallet(screen.canvas, "playerCoins_txt", "playerGems_txt");

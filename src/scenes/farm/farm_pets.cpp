@@ -62,7 +62,6 @@ void AddFarmPets(FarmScene& farm) {
                      }
                  });
     auto& panel = pets.Add<WUI_MyPet>();
-    panel.actionTime = 8;
     AddStage(panel, middle);
     AddPetCard(panel, screen.canvas);
     AddActionPanel(panel, screen.canvas, "pets.busy", "heart");

@@ -24,7 +24,7 @@ void BuildPetRoot(Object& root) {
     body.radius = 0.9f;
     body.height = 2.6f;
     body.center = {0, 1.3f, 0};
-    root.Add<WorldMyPet>().acceleration = 22;
+    root.Add<WorldMyPet>();
 }
 
 void AddStoreCard(WorldMyPetStore& store, Parent canvas) {

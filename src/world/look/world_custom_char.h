@@ -15,9 +15,6 @@ class Renderer;
 class WorldCustomChar : public Component {
 public:
     using Objects = std::vector<Ref<Object>>;
-    struct Look {
-        int gender, beard, hat, hair, skinColor, hairColor, everyDayClothes, competitionClothes;
-    };
 
     /// The newest binder, which outlives its scene. None until a scene has brought one.
     static inline Ref<WorldCustomChar> instance;
@@ -36,7 +33,6 @@ public:
     /// Puts the saved look on a model: the everyday outfit, or the competition one with the helmet.
     void BindModel(Object* aModel, bool aCompetition);
     void BindModelRandom(Object* aModel, bool aCompetition, int aGender);
-    void Dress(Object& rider, bool competition, const Look& look);
 
     int GetCurrentGender();
     /// Shows the template of that gender and hides the other.
@@ -81,8 +77,13 @@ public:
     void Start() override { Prepare(); }
 
 private:
+    struct Look {
+        int gender, beard, hat, hair, skinColor, hairColor, everyDayClothes, competitionClothes;
+    };
+
     /// Loads the record and its paths, unless that has been done. A rider may be bound before this component starts.
     void Prepare();
+    void Dress(Object& rider, bool competition, const Look& look);
 
     Ref<Object> _femaleEveryDayObject;
     Ref<Object> _femaleCompetitionObject;

@@ -21,11 +21,8 @@ namespace {
 constexpr float kCheckSeconds = 1;
 constexpr float kFillSeconds = 0.7f, kMaskDelay = 0.2f;
 
-void FillIn(Object& menu, Image* image, float delay) {
-    if (!image) return;
-    image->fillAmount = 0;
-    Tween::Value(menu, 0, 1, {.seconds = kFillSeconds, .delay = delay},
-                 [image](float share) { image->fillAmount = share; });
+void SetFill(const Component* widget, float share) {
+    if (Image* image = widget ? widget->object().Get<Image>() : nullptr) image->fillAmount = share;
 }
 
 void Ride(WorldHorseControl& control) {
@@ -117,10 +114,26 @@ void WorldMenuPoint::ShowMenu() {
 
 void WorldMenuPoint::FadeMenu() {
     Object& menu = menuUI->object();
-    Image* background = menu.Get<Image>();
-    if (!background) return;
-    FillIn(menu, background, 0);
-    if (const Mask* btnsMask = menu.GetInChildren<Mask>()) FillIn(menu, btnsMask->object().Get<Image>(), kMaskDelay);
+    if (!menu.Get<Image>()) return;
+    btnsMask = menu.GetInChildren<Mask>();
+    OnUpdateFill(0);
+    OnUpdateFillMask(0);
+    // The menu may be shared, and so outlive this point.
+    const auto fillIn = [&](void (WorldMenuPoint::*step)(float), float delay) {
+        Tween::Value(menu, 0, 1, {.seconds = kFillSeconds, .delay = delay}, [point = Ref(*this), step](float share) {
+            if (point) (point.get()->*step)(share);
+        });
+    };
+    fillIn(&WorldMenuPoint::OnUpdateFill, 0);
+    fillIn(&WorldMenuPoint::OnUpdateFillMask, kMaskDelay);
+}
+
+void WorldMenuPoint::OnUpdateFill(float aValue) {
+    SetFill(menuUI, aValue);
+}
+
+void WorldMenuPoint::OnUpdateFillMask(float aValue) {
+    SetFill(btnsMask, aValue);
 }
 
 void WorldMenuPoint::Choose(const WorldMenuPointOption& option) {

@@ -11,6 +11,7 @@
 
 namespace Kestrune {
 
+class Mask;
 class RectTransform;
 class WorldActionPoint;
 class WUI_PickHorse;
@@ -51,6 +52,8 @@ private:
     void CheckProximity(const Object& rider);
     void HideMenu();
     void FadeMenu();
+    void OnUpdateFill(float aValue);
+    void OnUpdateFillMask(float aValue);
     void Choose(const WorldMenuPointOption& option);
     void SendToAction(const WorldMenuPointOption& option);
     void GoEventOrTrain();
@@ -58,6 +61,7 @@ private:
     void OnCancelPickHorse();
 
     float _timeToCheck = 1;
+    Ref<Mask> btnsMask;
     EWorldOptionState optionState = EWorldOptionState::off;
     DistanceAndDot _dotForward;
     bool _isPrompt = false;

@@ -35,6 +35,27 @@ bool IsBeforeCamera(const Object& target) {
     return !camera || WorldUtil::IsCloseAndForward(camera->object(), target, 0, kInfinity);
 }
 
+bool Overlap(const Text& a, const Text& b) {
+    constexpr Vec2 kGap{10, 0};
+    const Vec2 apart = a.rectTransform().anchoredPosition - b.rectTransform().anchoredPosition;
+    const Vec2 reach = (a.extent() + b.extent()) / 2.f + kGap;
+    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+}
+
+/// Of two names that would be drawn over each other, the nearer horse's stays. Label i names horse i.
+void HideCoveredNames(const std::vector<Ref<Text>>& labels, const WorldManager& world) {
+    const auto isShown = [&](std::size_t i) { return labels[i]->object().activeSelf(); };
+    const auto distance = [&](std::size_t i) {
+        return Distance(world.horsesControlAiList()[i]->object().position(), world.riderTransform()->position());
+    };
+    for (std::size_t i = 1; i < world.horsesControlAiList().size(); ++i) {
+        for (std::size_t j = 0; j < i && isShown(i); ++j) {
+            if (isShown(j) && Overlap(*labels[i], *labels[j]))
+                SetActive(labels[distance(i) < distance(j) ? j : i], false);
+        }
+    }
+}
+
 }  // namespace
 
 void UICanvasManager::Start() {
@@ -146,6 +167,7 @@ void UICanvasManager::RefreshHorsenames() {
             label.object().SetActive(shown);
             if (shown) PlaceOver(label, horse, horseNameOffSet);
         }
+        HideCoveredNames(_textHorseNames, *world);
     }
     for (; used < _textHorseNames.size(); ++used) SetActive(_textHorseNames[used], false);
 }

@@ -75,6 +75,12 @@ void WUI_Buy::PriorHorse() {
     SetCurrentHorse();
 }
 
+void WUI_Buy::ChangeGroup() {
+    if (_waittingServer) return;
+    _horses.NextList();
+    SetCurrentHorse();
+}
+
 void WUI_Buy::BackToMenu() {
     if (_waittingServer) return;
     PlayWorldSound(ESoundClipType::buttonCancel);

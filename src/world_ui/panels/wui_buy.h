@@ -19,6 +19,9 @@ public:
 
     void NextHorse();
     void PriorHorse();
+    /// To the first horse of the other group.
+    void ChangeGroup();
+    static HorseRing::List GetHorseList(const HorseRing::List& aLista) { return NotOwned(aLista); }
     void BuyCurrentHorse();
     void BackToMenu();
 

@@ -14,20 +14,22 @@
 namespace Kestrune {
 namespace {
 
-constexpr int kGenders = 2, kSkinColors = 3, kHairColors = 4, kEveryDayOutfits = 3, kCompetitionOutfits = 7;
+WorldCustomChar& Binder() {
+    return *WorldCustomChar::instance;
+}
 
 }  // namespace
 
 std::array<WUI_CustomChar::Choice, 7> WUI_CustomChar::choices() {
-    const WorldCustomChar& binder = *WorldCustomChar::instance;
     WorldCustomCharData& data = WorldCustomCharData::instance();
-    return {{{btnBeard, _currentBeard, data.currentBeard, binder.GetBeardCount()},
-             {btnHat, _currentHat, data.currentHat, binder.GetHatCount(_currentGender)},
-             {btnHair, _currentHair, data.currentHair, binder.GetHairCount(_currentGender)},
-             {btnSkinColor, _currentSkinColor, data.currentSkinColor, kSkinColors},
-             {btnHairColor, _currentHairColor, data.currentHairColor, kHairColors},
-             {btnClothes, _currentEveryDayClothes, data.currentEveryDayClothes, kEveryDayOutfits},
-             {btnClothesCompetition, _currentCompetitionClothes, data.currentCompetitionClothes, kCompetitionOutfits}}};
+    return {
+        {{btnBeard, _currentBeard, data.currentBeard, _maxBeard},
+         {btnHat, _currentHat, data.currentHat, _maxHat},
+         {btnHair, _currentHair, data.currentHair, _maxHair},
+         {btnSkinColor, _currentSkinColor, data.currentSkinColor, _maxSkinColor},
+         {btnHairColor, _currentHairColor, data.currentHairColor, _maxHairColor},
+         {btnClothes, _currentEveryDayClothes, data.currentEveryDayClothes, _maxEveryDayClothes},
+         {btnClothesCompetition, _currentCompetitionClothes, data.currentCompetitionClothes, _maxCompetitionClothes}}};
 }
 
 bool WUI_CustomChar::isFemale() const {
@@ -56,12 +58,16 @@ void WUI_CustomChar::HideModels() {
 
 void WUI_CustomChar::MyStart() {
     if (!std::exchange(_started, true)) {
-        _femaleCharModel = WorldCustomChar::instance->femaleModel;
+        _femaleCharModel = Binder().femaleModel;
         Load();
         SetupButtons();
     }
     RefreshGender();
     SetEveryDayTab();
+    RefreshBeard();
+    RefreshSkinColor();
+    RefreshEveryDayClothes();
+    RefreshCompetitionClothes();
     RefreshTexts();
 }
 
@@ -105,45 +111,76 @@ void WUI_CustomChar::NextGender() {
     Save();
 }
 
-void WUI_CustomChar::Next(int& value) {
-    for (const Choice& choice : choices()) {
-        if (&choice.value == &value && ++value >= choice.count) value = 0;
-    }
+void WUI_CustomChar::Next(int& value, int count, void (WUI_CustomChar::*refresh)()) {
+    if (++value >= count) value = 0;
     _needSave = true;
-    RefreshModel();
+    (this->*refresh)();
     RefreshTexts();
 }
 
 void WUI_CustomChar::SetEveryDayTab() {
-    ShowTab(false);
+    Binder().SetEveryDayOrCompetition(previewModel(), false, _currentGender);
+    Binder().SetHelmet(previewModel(), false, _currentGender);
+    RefreshHat();
+    SetActive(pnlEveryDay, true);
+    SetActive(pnlCompetition, false);
 }
 
 void WUI_CustomChar::SetCompetitionTab() {
-    ShowTab(true);
+    constexpr int kNoHat = 0, kAnyHat = 1;  // The helmet hides the hair as a hat does.
+    Binder().SetEveryDayOrCompetition(previewModel(), true, _currentGender);
+    Binder().SetHat(previewModel(), kNoHat, _currentHair, _currentHairColor, _currentGender);
+    Binder().SetHair(previewModel(), _currentHair, kAnyHat, _currentHairColor, _currentGender);
+    Binder().SetHelmet(previewModel(), true, _currentGender);
+    SetActive(pnlEveryDay, false);
+    SetActive(pnlCompetition, true);
 }
 
-void WUI_CustomChar::ShowTab(bool competition) {
-    _competitionTab = competition;
-    SetActive(pnlEveryDay, !competition);
-    SetActive(pnlCompetition, competition);
-    RefreshModel();
+void WUI_CustomChar::GetMaxs() {
+    _maxBeard = Binder().GetBeardCount();
+    _maxHat = Binder().GetHatCount(_currentGender);
+    _maxHair = Binder().GetHairCount(_currentGender);
 }
 
 void WUI_CustomChar::RefreshGender() {
     SetActive(charModel, !isFemale());
     SetActive(_femaleCharModel, isFemale());
     SetActive(btnBeard, !isFemale());
-    WorldCustomChar::instance->SetGender(_currentGender);
+    Binder().SetGender(_currentGender);
+    GetMaxs();
 }
 
-void WUI_CustomChar::RefreshModel() {
-    WorldCustomChar::instance->Dress(*Ref<Object>(previewModel()), _competitionTab,
-                                     {_currentGender, _currentBeard, _currentHat, _currentHair, _currentSkinColor,
-                                      _currentHairColor, _currentEveryDayClothes, _currentCompetitionClothes});
+void WUI_CustomChar::RefreshBeard() {
+    Binder().SetBeard(charModel, _currentBeard, _currentHairColor);
+}
+
+void WUI_CustomChar::RefreshHat() {
+    Binder().SetHat(previewModel(), _currentHat, _currentHair, _currentHairColor, _currentGender);
+}
+
+void WUI_CustomChar::RefreshHair() {
+    Binder().SetHair(previewModel(), _currentHair, _currentHat, _currentHairColor, _currentGender);
+}
+
+void WUI_CustomChar::RefreshSkinColor() {
+    Binder().SetSkinColor(previewModel(), _currentSkinColor, _currentGender);
+}
+
+void WUI_CustomChar::RefreshHairColor() {
+    RefreshHair();
+    RefreshBeard();
+}
+
+void WUI_CustomChar::RefreshEveryDayClothes() {
+    Binder().SetEveryDayClothes(previewModel(), _currentEveryDayClothes, isFemale() ? 0 : 1, _currentGender);
+}
+
+void WUI_CustomChar::RefreshCompetitionClothes() {
+    Binder().SetCompetitionClothes(previewModel(), _currentCompetitionClothes, _currentGender);
 }
 
 void WUI_CustomChar::RefreshTexts() {
-    SetSelectionText(btnGender, isFemale() ? 2 : 1, kGenders);
+    SetSelectionText(btnGender, isFemale() ? 2 : 1, _maxGender);
     for (const Choice& choice : choices()) SetSelectionText(choice.button, choice.value + 1, choice.count);
 }
 

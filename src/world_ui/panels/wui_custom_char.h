@@ -23,13 +23,17 @@ public:
     void SetEveryDayTab();
     void SetCompetitionTab();
     void NextGender();
-    void NextBeard() { Next(_currentBeard); }
-    void NextHat() { Next(_currentHat); }
-    void NextHair() { Next(_currentHair); }
-    void NextSkinColor() { Next(_currentSkinColor); }
-    void NextHairColor() { Next(_currentHairColor); }
-    void NextEveryDayClothes() { Next(_currentEveryDayClothes); }
-    void NextCompetitionlothes() { Next(_currentCompetitionClothes); }
+    void NextBeard() { Next(_currentBeard, _maxBeard, &WUI_CustomChar::RefreshBeard); }
+    void NextHat() { Next(_currentHat, _maxHat, &WUI_CustomChar::RefreshHat); }
+    void NextHair() { Next(_currentHair, _maxHair, &WUI_CustomChar::RefreshHair); }
+    void NextSkinColor() { Next(_currentSkinColor, _maxSkinColor, &WUI_CustomChar::RefreshSkinColor); }
+    void NextHairColor() { Next(_currentHairColor, _maxHairColor, &WUI_CustomChar::RefreshHairColor); }
+    void NextEveryDayClothes() {
+        Next(_currentEveryDayClothes, _maxEveryDayClothes, &WUI_CustomChar::RefreshEveryDayClothes);
+    }
+    void NextCompetitionlothes() {
+        Next(_currentCompetitionClothes, _maxCompetitionClothes, &WUI_CustomChar::RefreshCompetitionClothes);
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +47,9 @@ private:
         int count;
     };
 
+    static constexpr int _maxGender = 2, _maxSkinColor = 3, _maxHairColor = 4;
+    static constexpr int _maxEveryDayClothes = 3, _maxCompetitionClothes = 7;
+
     std::array<Choice, 7> choices();
     bool isFemale() const;
     Object* previewModel() const { return isFemale() ? _femaleCharModel : charModel; }
@@ -53,17 +60,24 @@ private:
     void Load();
     void Save();
     void SetupButtons();
-    void Next(int& value);
-    void ShowTab(bool competition);
+    void Next(int& value, int count, void (WUI_CustomChar::*refresh)());
+    void GetMaxs();
+
     void RefreshGender();
-    void RefreshModel();
+    void RefreshBeard();
+    void RefreshHat();
+    void RefreshHair();
+    void RefreshSkinColor();
+    void RefreshHairColor();
+    void RefreshEveryDayClothes();
+    void RefreshCompetitionClothes();
     void RefreshTexts();
     static void SetSelectionText(Button* abtn, int shown, int count);
 
     Ref<Object> _femaleCharModel;
     bool _started = false;
     bool _needSave = false;
-    bool _competitionTab = false;
+    int _maxBeard = 0, _maxHat = 0, _maxHair = 0;  ///< The binder's, for the current gender.
     int _currentGender = 1;
     int _currentBeard = 0, _currentHat = 0, _currentHair = 0, _currentSkinColor = 0, _currentHairColor = 0;
     int _currentEveryDayClothes = 0, _currentCompetitionClothes = 0;

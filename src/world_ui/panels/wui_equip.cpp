@@ -166,20 +166,24 @@ void WUI_Equip::SetTextItemWorn(EItemType aItemType, const HorseItem* aItem) {
     if (aItemType == EItemType::earPlug) WUI_Util::SetText(textEarWorn, name);
 }
 
+void WUI_Equip::SetIventoryItem(int aIdx, const HorseItem* aHorseItem) {
+    const std::vector<WUI_EquipSlot*> inventorySlots = SlotsOf(ESlotType::invetory);
+    if (aIdx < std::ssize(inventorySlots)) ShowItem(*inventorySlots[aIdx], aHorseItem);
+}
+
 void WUI_Equip::SetupInventory() {
     const Horse& horse = *_selectedHorse;
-    const std::vector<WUI_EquipSlot*> inventorySlots = SlotsOf(ESlotType::invetory);
-    for (WUI_EquipSlot* slot : inventorySlots) ShowItem(*slot, nullptr);
+    for (WUI_EquipSlot* slot : SlotsOf(ESlotType::invetory)) ShowItem(*slot, nullptr);
 
     int morale = 0, focus = 0, fitness = 0;
-    for (std::size_t i = 0; i < horse.items.size(); ++i) {
+    for (int i = 0; i < std::ssize(horse.items); ++i) {
         const HorseItem* item = horse.items[i];
         if (item == horse.wornSaddle || item == horse.wornLeg || item == horse.wornEarPlug) {
             morale += item->confidenceImprove;
             focus += item->mindfulnessImprove;
             fitness += item->conditionImprove;
-        } else if (i < inventorySlots.size()) {
-            ShowItem(*inventorySlots[i], item);
+        } else {
+            SetIventoryItem(i, item);
         }
     }
     ShowBonuses(morale, focus, fitness);

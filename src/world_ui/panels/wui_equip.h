@@ -83,6 +83,7 @@ private:
     void ShowItem(WUI_EquipSlot& slot, const HorseItem* item);
     void SetItemWorn(EItemType aItemType, const HorseItem* aItem);
     void SetTextItemWorn(EItemType aItemType, const HorseItem* aItem);
+    void SetIventoryItem(int aIdx, const HorseItem* aHorseItem);
     void SetupInventory();
     void ShowBonuses(int morale, int focus, int fitness) const;
     void OnSlotClick(WUI_EquipSlot& aSlot);

@@ -107,7 +107,7 @@ void WUI_Stables::LookAtSpot(bool atOnce) {
     if (atOnce) {
         _lookAT->SetPosition(place);
     } else {
-        Tween::MoveTo(*_lookAT, place, {.seconds = moveTime});
+        Tween::MoveTo(*_lookAT, place, {.seconds = moveTime, .ease = Ease::outCubic});
     }
 }
 

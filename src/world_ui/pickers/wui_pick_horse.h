@@ -58,8 +58,12 @@ private:
     void ChekDisableNext();
     void CheckDisablePrior();
     void ScrollSlots(float aTo);
-    void onValueChange(float newValueNext, bool forward);
-    void OnScrollComplete(bool forward);
+    void onValueChange(float newValueNext);
+    void onValueChangeNext(float newValueNext) { onValueChange(newValueNext); }
+    void onValueChangePrior(float newValueNext) { onValueChange(newValueNext); }
+    void OnScrollCompleteNext() { FinishScroll(true); }
+    void OnScrollCompletePrior() { FinishScroll(false); }
+    void FinishScroll(bool forward);
     void TurnRing(bool forward);
     void SendFirstPanelToEnd();
     void SendLastPanelToBegin();

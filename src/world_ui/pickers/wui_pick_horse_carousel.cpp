@@ -43,24 +43,26 @@ void WUI_PickHorse::ScrollSlots(float aTo) {
     _numScrolledPanel = 0;
     isScrolling = true;
 
+    if (aTo <= 0) {
+        return Tween::Value(
+            object(), 0, aTo, {}, [this](float value) { onValueChangeNext(value); },
+            [this] { OnScrollCompleteNext(); });
+    }
     // The spare slot waits on the right, so going back it must first be brought round.
-    const bool forward = aTo <= 0;
-    if (!forward) TurnRing(forward);
+    TurnRing(false);
     Tween::Value(
-        object(), 0, aTo, {}, [this, forward](float value) { onValueChange(value, forward); },
-        [this, forward] { OnScrollComplete(forward); });
+        object(), 0, aTo, {}, [this](float value) { onValueChangePrior(value); }, [this] { OnScrollCompletePrior(); });
 }
 
-void WUI_PickHorse::onValueChange(float newValueNext, bool forward) {
+void WUI_PickHorse::onValueChange(float newValueNext) {
     const float moved = newValueNext - std::exchange(_scrollLastValue, newValueNext);
     for (RectTransform* panel : horsePanels) panel->anchoredPosition.x += moved;
     _scrollValue += moved;
     if (_numScrolledPanel >= numVisibleSlots || std::abs(_scrollValue) < slotStep()) return;
-    _scrollValue = 0;
-    TurnRing(forward);
+    TurnRing(std::exchange(_scrollValue, 0.f) < 0);
 }
 
-void WUI_PickHorse::OnScrollComplete(bool forward) {
+void WUI_PickHorse::FinishScroll(bool forward) {
     while (_numScrolledPanel < numVisibleSlots) TurnRing(forward);
     ChekDisableNext();
     CheckDisablePrior();

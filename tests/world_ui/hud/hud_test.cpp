@@ -56,6 +56,26 @@ TEST(UICanvasManager, NamesTheHorsesAheadOfTheRiderOnFoot) {
     EXPECT_FALSE(player.Sees("textHorseName"));
 }
 
+TEST(UICanvasManager, OfTwoNamesInOnePlaceTheNearerHorsesIsShown) {
+    WriteSave({.horses = 2});
+    FarmPlayer player;
+    player.EnterFarm();
+    player.GoOnFoot();
+    const auto& horses = WorldManager::instance->horsesControlAiList();
+    for (int nearer : {0, 1}) {
+        for (float aside : {1.f, 16.f}) {
+            for (int i : {0, 1}) {
+                horses[i]->SetKeepIdle(true);
+                horses[i]->object().SetPosition(
+                    player.self().TransformPoint(i == nearer ? Vec3(0, 0, 30) : Vec3(aside, 0, 38)));
+            }
+            player.Wait(0.1);
+            EXPECT_TRUE(player.SeesText(horses[nearer]->horse()->name));
+            EXPECT_EQ(player.SeesText(horses[1 - nearer]->horse()->name), aside > 1);
+        }
+    }
+}
+
 TEST(UIPlayerInfoListener, KeepsFiveCoinsAndCountsOverToANewFigure) {
     ProfileData& profile = ProfileData::instance();
     profile.coins = 3;
