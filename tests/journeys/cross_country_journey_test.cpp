@@ -69,7 +69,7 @@ TEST(CrossCountryJourney, WinsAllThreeRacesAndTakesThePrizeHome) {
         rider.Ride();
         EXPECT_EQ(player.TextOf("textMsg"), verdict);
         EXPECT_TRUE(Player::CanTap("joystick"));
-        player.Tap("btnCamOrbit");
+        player.Tap("ChangeOrbitCam");
         player.Look("cross_result");
         player.Tap("BtnBracket");
     }

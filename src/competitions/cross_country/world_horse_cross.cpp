@@ -85,7 +85,7 @@ void WorldHorseCross::SetRider() {
     _modelRiderMounted = object().Find(female ? "F_Rider_Mounted" : "Rider_Mounted");
     if (!_modelRiderMounted) return;
 
-    _modelRiderMounted->SetActive(true);
+    SetRiderMountedActive(true);
     animators.riderAnimator = _modelRiderMounted->GetInChildren<Animator>();
     _isAI ? look->BindModelRandom(_modelRiderMounted, true, gender) : look->BindModel(_modelRiderMounted, true);
 }

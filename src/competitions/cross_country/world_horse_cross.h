@@ -75,6 +75,8 @@ public:
     void DisableOrbitCam();
     /// Plays the rider's footsteps.
     void ChekAnimation();
+    void SetRiderMountedActive(bool aActive) { SetActive(_modelRiderMounted, aActive); }
+    void SetIdleAlt(bool aOn) { animators.SetIdleAlt(aOn); }
 
     // From the course.
 

@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
+#include "competitions/rivals.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "player_data/horse/default_horses.h"
-#include "player_data/horse/default_items.h"
-#include "player_data/profile/profile_data.h"
+#include "player_data/horse/horse_ring.h"
 
 namespace Kestrune {
 namespace {
 
 constexpr int kQuarters = 4;
 constexpr float kLuck = 30;  // the most that the draw adds to power and stamina
-
-void DressRival(Horse& rival) {
-    const DefaultItems& catalogue = DefaultItems::instance();
-    const HorseItem* ear = catalogue.GetRandom(EItemType::earPlug, true);
-    const HorseItem* leg = catalogue.GetRandom(EItemType::LegProtection, true);
-    rival.SettemsAI(leg, ear, catalogue.GetRandom(EItemType::saddle, false));
-}
 
 CrossEventBracketPtr CreateWinnersBracket(const CrossEventBracket& aBracketA, const CrossEventBracket& aBracketB) {
     auto next = std::make_shared<CrossEventBracket>();
@@ -62,29 +54,18 @@ CrossEventPtr WorldHorseCrossEvent::CloneAndSetup(const WorldHorseCrossEvent& aE
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (i % bracketSize == 0) event->quarterbrackets.push_back(std::make_shared<CrossEventBracket>());
         const bool isPlayerHorse = field[i]->id == aPlayerHorse->id;
-        if (!isPlayerHorse) DressRival(*field[i]);
+        if (!isPlayerHorse) Rivals::LendTack(*field[i]);
         event->quarterbrackets.back()->Enter(field[i], isPlayerHorse);
     }
     return event;
 }
 
 std::vector<HorsePtr> WorldHorseCrossEvent::GetRandomHorses(int aGroup, int aNum, std::string_view aIdOut) {
-    const DefaultHorses& catalogue = DefaultHorses::instance();
-    std::vector<HorsePtr> candidates = GetHorseList(aGroup == 1 ? catalogue.horsesG1 : catalogue.horsesG2);
-    std::erase_if(candidates, [&](const HorsePtr& horse) { return horse->id == aIdOut; });
-
-    std::vector<HorsePtr> drawn;
-    while (int(drawn.size()) < aNum && !candidates.empty()) {
-        const auto pick = candidates.begin() + Random::Range(0, int(candidates.size()));
-        drawn.push_back(*pick);
-        candidates.erase(pick);
-    }
-    return drawn;
+    return Rivals::Draw(GetHorseList(Rivals::OfGroup(aGroup)), aNum, aIdOut);
 }
 
 std::vector<HorsePtr> WorldHorseCrossEvent::GetHorseList(std::vector<HorsePtr> aLista) {
-    std::erase_if(aLista, [](const HorsePtr& horse) { return ProfileData::instance().GetHorse(horse->id) != nullptr; });
-    return aLista;
+    return NotOwned(aLista);
 }
 
 WorldHorseCrossEvent::WorldHorseCrossEvent(int aId, ECrossEventType aType, ECrossEventControlType aControlType,

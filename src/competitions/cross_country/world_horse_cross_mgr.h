@@ -103,6 +103,7 @@ private:
     Routine StartCountDown();
     void Place(const CrossEventHorsePtr& entry);
     void RewardPlayer(int place);
+    void CheckPlayerPrize(int aPlace);
     void NextPhase(bool aPlayerAvance);
     void ShowPanelResult();
     void ShowSignal(const Template& signal) const;

@@ -189,7 +189,11 @@ void WorldHorseCrossMgr::Place(const CrossEventHorsePtr& entry) {
 void WorldHorseCrossMgr::RewardPlayer(int place) {
     if (place > std::ssize(signalsOfPlace)) return;
     ShowSignal(signalsOfPlace[place - 1]);
-    if (_crossUIResult && !std::exchange(_flagPrize, true)) _crossUIResult->AddPrize(place);
+    CheckPlayerPrize(place);
+}
+
+void WorldHorseCrossMgr::CheckPlayerPrize(int aPlace) {
+    if (_crossUIResult && !std::exchange(_flagPrize, true)) _crossUIResult->AddPrize(aPlace);
 }
 
 /// Without the player, the rest of the event is decided at once.

@@ -167,12 +167,17 @@ void HorseJumpGamePlay::Jump(bool rival) {
     if (audioJump) audioJump->Play();
     ForEachAnimHelper([](HorseAnimHelper& helper) { helper.SetJump(); });
 
-    _saltoAltura = DrawJumpHeight(_attributes, rival ? rivalJump : playerJump, _staminaCorrent, staminaImpactFator);
-    WUI_Util::SetText(textJumpAltura,
-                      fmt::format("Jump Height: {:.2f}", _saltoAltura / kHeightPerMetre + kMetresAtNoHeight));
+    _saltoAltura = Jump3(rival);
     if (rival) _saltoAltura += (_nextIsDuplo ? kDoubleHeight : 0) + Random::Range(kLeastRivalHeight, kMostRivalHeight);
     _staminaCorrent -= kJumpEffort / float(_horse->stamina) - Random::Range(kLeastRelief, kMostRelief);
     distForAiJump = Random::Range(kNearestLookAhead, kFarthestLookAhead);
+}
+
+float HorseJumpGamePlay::Jump3(bool rival) {
+    const float height =
+        DrawJumpHeight(_attributes, rival ? rivalJump : playerJump, _staminaCorrent, staminaImpactFator);
+    WUI_Util::SetText(textJumpAltura, fmt::format("Jump Height: {:.2f}", height / kHeightPerMetre + kMetresAtNoHeight));
+    return height;
 }
 
 void HorseJumpGamePlay::SetRndPush() {

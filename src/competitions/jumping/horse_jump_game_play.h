@@ -52,6 +52,17 @@ public:
     void SkipHorse();
     /// Draws every result still missing, and ranks the phase.
     void SkipToResults();
+    /// Adds a drawn result to the horse's record as it stands. With `endRun` the match moves on.
+    void Simulate(HorsePtr horse, bool endRun);
+    /// Keeps the time, completes the run at its last fence, and hands over a little later.
+    void ControleProva(bool simulated);
+
+    /// Takes the attributes of this run from the horse and the built facilities.
+    void CalcAttributes();
+    /// Shows the rider of that gender, in the player's look or, for a rival, a random one.
+    void SetRider(int gender, bool rival);
+    /// Draws the push that a rival aims for.
+    void SetRndPush();
 
     /// One frame of more (above 0) or less push.
     void SetPushTouch(int aValue);
@@ -81,19 +92,15 @@ private:
     void RecoverStamina();
     void TryJump();
     void Jump(bool rival);
-    void SetRndPush();
+    /// Draws the height of a jump, before a rival's additions, and shows it to designers.
+    float Jump3(bool rival);
     void ReactToFaults();
 
     // Runs.
     void BeginRun(HorsePtr horse, bool rival);
     void StandAtStart();
     void CollectAnimHelpers();
-    void CalcAttributes();
     void Dress(bool rival);
-    void SetRider(int gender, bool rival);
-    void Simulate(HorsePtr horse, bool endRun);
-    /// Keeps the time, completes the run at its last fence, and hands over a little later.
-    void ControleProva(bool simulated);
 
     HorsePtr _horse;
     bool _AIisPLaying = false;

@@ -3,13 +3,13 @@
 #include "competitions/jumping/horse_event_data.h"
 #include "competitions/jumping/horse_jump_game_play.h"
 #include "competitions/jumping/match_manager.h"
+#include "competitions/rivals.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "player_data/horse/default_items.h"
 #include "player_data/profile/profile_data.h"
 #include "stable/facilities/world_facility_data.h"
 #include "world/look/ui_util.h"
@@ -88,15 +88,9 @@ void HorseJumpGamePlay::SetupHorse(HorsePtr aHorse) {
 }
 
 void HorseJumpGamePlay::SetupHorseAI(HorsePtr aHorse) {
-    const DefaultItems& items = DefaultItems::instance();
-    const HorseItem* earNet = items.GetRandom(EItemType::earPlug, true);
-    const HorseItem* legs = items.GetRandom(EItemType::LegProtection, true);
-    aHorse->SettemsAI(legs, earNet, items.GetRandom(EItemType::saddle, false));
+    Rivals::LendTack(*aHorse);
     aHorse->CalculeAttrsAi();
     BeginRun(std::move(aHorse), true);
-    // The record is the catalogue's own, and whoever buys the horse later must not get this tack with it.
-    _horse->SettemsAI(nullptr, nullptr, nullptr);
-
     run().InitEvent();
     SetRndPush();
     guideTrail.path.SetNoDestin();

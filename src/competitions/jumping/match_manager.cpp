@@ -2,11 +2,9 @@
 
 #include "competitions/jumping/events_manager.h"
 #include "competitions/jumping/horse_event_data.h"
-#include "engine/core/random.h"
+#include "competitions/rivals.h"
 #include "engine/scene/scene.h"
-#include "player_data/horse/default_horses.h"
 #include "player_data/horse/horse_ring.h"
-#include "player_data/profile/profile_data.h"
 
 namespace Kestrune {
 
@@ -45,17 +43,7 @@ void MatchManager::StartTraining(HorsePtr horse) {
 }
 
 std::vector<HorsePtr> MatchManager::GetRandomHorses(int aGroup, int aNum, std::string_view aIdOut) {
-    const DefaultHorses& catalogue = DefaultHorses::instance();
-    std::vector<HorsePtr> pool = GetHorseList(aGroup == 1 ? catalogue.horsesG1 : catalogue.horsesG2);
-    std::erase_if(pool, [aIdOut](const HorsePtr& horse) { return horse->id == aIdOut; });
-
-    std::vector<HorsePtr> drawn;
-    while (int(drawn.size()) < aNum && !pool.empty()) {
-        const auto horse = pool.begin() + Random::Range(0, int(pool.size()));
-        drawn.push_back(*horse);
-        pool.erase(horse);
-    }
-    return drawn;
+    return Rivals::Draw(GetHorseList(Rivals::OfGroup(aGroup)), aNum, aIdOut);
 }
 
 std::vector<HorsePtr> MatchManager::GetHorseList(std::vector<HorsePtr> aLista) {

@@ -49,6 +49,11 @@ public:
     /// Puts up the course of the present phase and stands the horse at its start.
     void SetupCurso();
 
+    /// Settles the player's result, the first time it is called.
+    void CallRaceDone();
+    /// Applies the result to the profile without the backend, and counts it for the next login.
+    void RaceDoneOff();
+
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -75,8 +80,6 @@ private:
                  bool aDestaque = false);
 
     // The settlement.
-    void CallRaceDone();
-    void RaceDoneOff();
     void OnRaceDoneReturn(const KestFab::ExecuteCloudScriptResult& result);
     void OnRaceDoneError(const KestFab::PlayFabError& error);
     void ShowGemsAndSave();

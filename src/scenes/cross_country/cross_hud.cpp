@@ -107,7 +107,7 @@ void AddRidingControls(Parent hud, WorldHorseCrossMgr& race) {
     AddAxisButton(riding, "btnRight", right, lane.Beside(1, 8), Tone::cream);
 
     race.joystick = AddJoystick(hud);
-    race.btnCamOrbit = AddRoundButton(hud, "btnCamOrbit", "camera", TopLeft(116, 21, 66, 66));
+    race.btnCamOrbit = AddRoundButton(hud, "ChangeOrbitCam", "camera", TopLeft(116, 21, 66, 66));
 }
 
 void AddTimeAndStamina(Parent hud, WorldHorseCrossMgr& race) {

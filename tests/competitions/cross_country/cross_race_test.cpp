@@ -2,6 +2,7 @@
 #include "competitions/cross_country/world_horse_cross.h"
 #include "competitions/cross_country/world_horse_cross_mgr.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "player_data/profile/profile_data.h"
 #include "support/cross_trial.h"
@@ -127,6 +128,24 @@ TEST(CrossRace, TheKeysPushEaseShiftLanesAndJump) {
     horse.OnFault(fence);
     EXPECT_EQ(horse.faultCount(), 1);
     EXPECT_TRUE(horse.object().Find("AudioFault")->Get<AudioSource>()->isPlaying());
+}
+
+TEST(CrossRace, TheFinishSoundsOnceInThirtySecondsAndOnlyForAHorse) {
+    AtTheBrackets game;
+    game.Start();
+    game.player->Wait(30);
+    CrossFinishLine& line = *Scene::FindFirst<CrossFinishLine>();
+    const auto sounds = [&](Object& crossing) {
+        AudioSource& applause = *line.object().Get<AudioSource>();
+        applause.Stop();
+        line.OnTriggerEnter(*crossing.Get<BoxCollider>());
+        return applause.isPlaying();
+    };
+    Object& legs = *game.race->playerHorseCross()->object().Find("Salto");
+    EXPECT_FALSE(sounds(*Scene::Find("RunOut")));
+    EXPECT_TRUE(sounds(legs));
+    game.player->Wait(10);
+    EXPECT_FALSE(sounds(legs));
 }
 
 /// A small sample of what `kestrune-cross-trials` measures.

@@ -101,14 +101,14 @@ TEST(Round, TheBestHorseCanGoClearInTheLastEvent) {
     EXPECT_GE(ClearRounds(player, 6, 4), 1);
 }
 
-TEST(Round, WatchedRivalsHaveGoodAndBadRoundsAndKeepNoTack) {
+TEST(Round, WatchedRivalsAreSaddledAndHaveGoodAndBadRounds) {
     WriteSave(FirstHorseSave());
     Player player(InTheRing(24));
     OpenCourse(player, Event(3));
     int clear = 0;
     for (int rival = 0; rival < 11; ++rival) clear += WatchRound(player).faults == 0;
     EXPECT_THAT(clear, AllOf(Ge(1), Le(10)));
-    EXPECT_EQ(MatchManager::instance().currentEvent->horses.front()->wornSaddle, nullptr);
+    EXPECT_NE(MatchManager::instance().currentEvent->horses.front()->wornSaddle, nullptr);
 }
 
 TEST(Round, BadTimingBringsEveryBarDownAndTheNextHorseFindsThemUp) {
