@@ -44,10 +44,10 @@ public:
     /// From the arrival at a care point, or its picker's confirmation, until the rider is on foot again.
     void WatchCare(const std::string& screen, std::string_view closingMessage) {
         Wait(3);
-        EXPECT_TRUE(CanTap("btnCancelAction")) << screen;
+        EXPECT_TRUE(CanTap("btnCancel")) << screen;
         Check(screen);
         WaitForText("Well done!");
-        EXPECT_FALSE(Sees("btnCancelAction"));
+        EXPECT_FALSE(Sees("btnCancel"));
         WaitForText(closingMessage);
         EXPECT_EQ(state(), EWorldState::rider);
     }
@@ -121,9 +121,9 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
 
         player.GoToMenu();
         player.Open("stables");
-        player.Refused("stable_feed", "The horse has been fed already today.");
-        player.Refused("stable_groom", "The horse has been groomed already today.");
-        player.Refused("stable_wash", "The horse has been cleaned already today.");
+        player.Refused("stableActions_0", "The horse has been fed already today.");
+        player.Refused("stableActions_1", "The horse has been groomed already today.");
+        player.Refused("stableActions_2", "The horse has been cleaned already today.");
         player.Refused("btnSell", "You need to keep at least one horse.");
         player.Tap("btnReturn");
         player.Skip(24);
@@ -152,7 +152,7 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
         EXPECT_EQ(player.TextOf("text_coins"), "$80");
         player.Open("stables");
         EXPECT_EQ(player.TextOf("txtHorseName"), "Twilight");
-        player.Refused("stable_feed", "The horse has been fed already today.");
+        player.Refused("stableActions_0", "The horse has been fed already today.");
         player.Tap("btnEquip");
         EXPECT_EQ(player.TextOf("textSaddleWorn"), "Basic Saddle");
         player.Tap("btnReturn");
@@ -344,7 +344,7 @@ TEST_P(FarmPanels, FitWithBigText) {
         player.Tap(option == "buy" ? "BackToMenu" : "btnReturn");
     }
     player.Open("stables");
-    player.Tap("stable_feed");
+    player.Tap("stableActions_0");
     player.Tap("btnSkipToAction");
     player.Tap("rectFood3");
     player.Check("big_feed");

@@ -72,7 +72,7 @@ WorldActionPoint& AddCarePoint(FarmScene& farm, Parent canvas, const std::string
     point.finalMsg = SceneTexts::Get("care." + word + "Done");
     point.useTipPanel = true;
     AddFixedCamera("vCam", place.view, &point.object()).fieldOfView = 42;
-    AddCloseButton(AddActionPanel(point, canvas, "care." + word + "Busy", icon), "btnCancelAction");
+    AddCloseButton(AddActionPanel(point, canvas, "care." + word + "Busy", icon), "btnCancel");
     WatchShowing(point.panelAction, [stick = farm.joystick](bool shown) { SetActive(stick, !shown); });
     return point;
 }

@@ -52,9 +52,10 @@ void AddStallCamera(VirtualCamera& camera, WUI_Stables& stables) {
 void AddStableActions(WUI_Stables& stables, Parent card, const FarmActions& actions) {
     const Place tile = Bottom(0, 90, 122, 104);
     const auto add = [&](const std::string& word, std::string_view icon, WorldActionPoint& point) {
-        const Place place = tile.InRow(int(stables.stableActions.size()), 3, 8);
-        stables.stableActions.push_back(
-            {AddTileButton(card, "stable_" + word, "care." + word, icon, place), point, point.wpInitial});
+        const int index = int(stables.stableActions.size());
+        Button& button =
+            AddTileButton(card, fmt::format("stableActions_{}", index), "care." + word, icon, tile.InRow(index, 3, 8));
+        stables.stableActions.push_back({button, point, point.wpInitial});
     };
     add("feed", "carrot", actions.feeding);
     add("groom", "brush", actions.grooming);

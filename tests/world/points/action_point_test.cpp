@@ -28,7 +28,7 @@ protected:
         player->DismissTips();
         player->Tap("option_stables");
         if (secondHorse) player->Tap("btnNext");
-        player->Tap("stable_" + word);
+        player->Tap(word == "feed" ? "stableActions_0" : "stableActions_1");
         player->Tap("btnSkipToAction");
     }
 
@@ -45,7 +45,7 @@ TEST_F(ActionPoint, CancellingCostsAndEarnsNothing) {
     player->Tap("rectFood2");
     player->Tap("btnConfirm");
     player->Wait(8);
-    player->Tap("btnCancelAction");
+    player->Tap("btnCancel");
     player->Wait(3);
     EXPECT_EQ(player->state(), EWorldState::rider);
     EXPECT_EQ(profile.coins, 100);

@@ -48,7 +48,7 @@ TEST(StablesPanel, AFoalStandsInForItsHorseUntilItHasGrown) {
     player.DismissTips();
     player.Tap("option_stables");
     player.Tap("btnNext");
-    for (const char* button : {"btnEquip", "stable_feed"}) {
+    for (const char* button : {"btnEquip", "stableActions_0"}) {
         player.Tap(button);
         player.Acknowledge("This applies only to adult horses.");
     }
