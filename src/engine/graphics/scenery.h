@@ -44,6 +44,9 @@ public:
         std::vector<Copy> copies;
     };
 
+    /// Multiplies the distances at which its props give up detail, but not those at which they vanish.
+    float detailReach = 1;
+
     /// `matrix` comes from `Compose`, and must not mirror. `tint` multiplies the prop's colours.
     void Place(const PropPtr& prop, const Mat4& matrix = Mat4(1), Color tint = kWhite);
 

@@ -52,14 +52,14 @@ public:
     }
 
     void AddScenery() {
-        ForEachCell([&](const Scenery::Cell& cell) {
+        ForEachCell([&](const Scenery& scenery, const Scenery::Cell& cell) {
             if (cell.bounds.DistanceTo(_eye) * _lodScale > cell.cullDistance) return;
-            for (const Scenery::Copy& copy : cell.copies) Add(copy);
+            for (const Scenery::Copy& copy : cell.copies) Add(copy, scenery.detailReach);
         });
     }
 
     void AddSceneryCasters() {
-        ForEachCell([&](const Scenery::Cell& cell) {
+        ForEachCell([&](const Scenery&, const Scenery::Cell& cell) {
             for (const Scenery::Copy& copy : cell.copies) {
                 if (!copy.prop->castsShadow || !_volume.Touches(copy.bounds)) continue;
                 _list.Add(copy.prop->meshes.front(), copy.prop->materials, {.matrix = copy.matrix});
@@ -102,12 +102,12 @@ private:
         for (const Scenery* scenery : ActiveList<Scenery>::all()) {
             if (!Sees(*scenery)) continue;
             for (const auto& [place, cell] : scenery->cells()) {
-                if (_volume.Touches(cell.bounds)) use(cell);
+                if (_volume.Touches(cell.bounds)) use(*scenery, cell);
             }
         }
     }
 
-    void Add(const Scenery::Copy& copy) {
+    void Add(const Scenery::Copy& copy, float detailReach) {
         const Prop& prop = *copy.prop;
         const float distance = copy.bounds.DistanceTo(_eye);
         const float used = distance * _lodScale / prop.cullDistance;
@@ -115,7 +115,7 @@ private:
 
         Mat4 matrix = copy.matrix;
         matrix[1] *= std::min(1.f, (1 - used) / kShrinkShare);
-        _list.Add(MeshAt(prop, distance * _lodScale), prop.materials, {matrix, copy.tint, copy.bounds, distance});
+        _list.Add(MeshAt(prop, distance * _lodScale / detailReach), prop.materials, {matrix, copy.tint, copy.bounds, distance});
     }
 
     void Add(const Renderer& renderer, bool asShadow) {

@@ -143,6 +143,7 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
     land.lushGrass = Color::Hex(0x62a441);
     land.dryGrass = Color::Hex(0xb1c45a);
     land.sunBearing = 160;
+    land.detailReach = 0.75f;
     land.paint().Shade(course.track, 2 * kRail - 6, 0.09f);
     for (std::size_t i = 0; i + 1 < course.track.size(); i += 2) {
         const Station band{course.track[i], YawOf(course.track[i + 1] - course.track[i])};
@@ -209,6 +210,7 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
 void DressWood(Landscape& land, const CrossCourse& course) {
     land.timeOfDay = TimeOfDay::afternoon;
     land.sunBearing = 170;
+    land.detailReach = 0.5f;
     land.lushGrass = Color::Hex(0x4a8a3c);
     land.dryGrass = Color::Hex(0xa39a44);
     land.paint().Lane(course.track, 38);
@@ -222,21 +224,21 @@ void DressWood(Landscape& land, const CrossCourse& course) {
     ScatterAlong(
         land, course, 44, 300,
         {.props = {"willow"}, .spacing = 60, .scale = {1.1f, 1.5f}, .where = [&](Vec2 at) { return !ashore(at); }});
-    const std::vector<Color> autumn{{1.3f, 0.95f, 0.5f}, {1.3f, 0.74f, 0.5f}, {1.12f, 0.56f, 0.5f}, kWhite};
+    const std::vector<Color> autumn{{1.3f, 0.95f, 0.5f}, {1.3f, 0.74f, 0.5f}, {1.08f, 0.62f, 0.6f}, kWhite};
     const auto plant = [&](float near, float far, float spacing, Vec2 scale) {
-        Scattering trees{.props = {"oak_golden", "oak_golden", "birch"},
+        Scattering trees{.props = {"oak_golden"},
                          .spacing = spacing,
                          .clearance = 5,
                          .scale = scale,
                          .tints = autumn,
                          .where = ashore};
         ScatterAlong(land, course, near, far, trees);
-        trees.props = {"pine"};
-        trees.spacing *= 1.6f;
+        trees.props = {"pine", "pine", "birch"};
+        trees.spacing *= 1.3f;
         trees.tints = {};
         ScatterAlong(land, course, near, far, trees);
     };
-    plant(48, 95, 46, {1.05f, 1.5f});
+    plant(48, 95, 50, {1.05f, 1.5f});
     plant(95, 230, 74, {1.4f, 1.9f});
     ScatterAlong(land, course, 38, 70,
                  {.props = {"bush", "bush", "boulder", "stump", "lupins", "lupins"},

@@ -112,6 +112,7 @@ void BuildRaceHorse(Object& horse, const CrossPace& pace, VirtualCamera* freeLoo
     // There are four of them, so only those close by are drawn in full.
     for (Renderer* part : horse.GetAllInChildren<Renderer>(Inactive::include)) part->lodDistances = {23, 56};
     ParticleSystem& dust = AddHoofDust(horse);
+    dust.color = Color::Hex(0xf4e6c4, 0.42f);  // Pale enough to show against the earth ride.
     horse.Add<HoofWake>(dust, AddSpray(horse));
     AddHoofSound(horse);
     AddSound(horse.AddChild("AudioFault"), "fault");

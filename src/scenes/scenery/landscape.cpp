@@ -248,6 +248,7 @@ LandscapeObjects Landscape::Finish() {
     AddGround(*_sceneries[0], _terrain, _paint, [this](Vec2 at) { return GrassAt(at); });
     AddGroundCollider(_objects.root->AddChild("Ground"), _terrain);
     AddHorizon(*_sceneries[0], _terrain, _random.Range(0, 1000));
+    for (Scenery* scenery : _sceneries) scenery->detailReach = detailReach;
     SetDaylight(timeOfDay, sunBearing, _objects.root);
     return _objects;
 }

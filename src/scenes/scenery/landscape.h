@@ -78,6 +78,7 @@ public:
 
     TimeOfDay timeOfDay = TimeOfDay::morning;
     std::optional<float> sunBearing;         ///< In place of the south-east.
+    float detailReach = 1;  ///< Lower it where the view is crowded, or goes by quickly.
     Color lushGrass = Color::Hex(0x58983e);  ///< The grass wanders between these two.
     Color dryGrass = Color::Hex(0x9aba50);
 
