@@ -115,7 +115,8 @@ private:
 
         Mat4 matrix = copy.matrix;
         matrix[1] *= std::min(1.f, (1 - used) / kShrinkShare);
-        _list.Add(MeshAt(prop, distance * _lodScale / detailReach), prop.materials, {matrix, copy.tint, copy.bounds, distance});
+        _list.Add(MeshAt(prop, distance * _lodScale / detailReach), prop.materials,
+                  {matrix, copy.tint, copy.bounds, distance});
     }
 
     void Add(const Renderer& renderer, bool asShadow) {

@@ -109,7 +109,7 @@ void BuildVenue(Landscape& land, const CrossCourse& course) {
     float side = 1;
     for (const CrossCourse::Obstacle& obstacle : course.obstacles) {
         const Station& station = course.markers[obstacle.marker];
-        land.Place(obstacle.prop, station.at, station.yaw + 180, kScenery);
+        land.Place(obstacle.prop, station.at, station.yaw, kScenery);
         land.paint().Fill(Oval(station.at, {30, 30}), Surface::earth);
         PlaceBeside(land, "spectators", station, (side = -side) * 42, 14);
     }
@@ -238,11 +238,11 @@ void DressWood(Landscape& land, const CrossCourse& course) {
         trees.tints = {};
         ScatterAlong(land, course, near, far, trees);
     };
-    plant(48, 95, 50, {1.05f, 1.5f});
-    plant(95, 230, 74, {1.4f, 1.9f});
+    plant(50, 95, 53, {1.05f, 1.5f});
+    plant(95, 190, 92, {1.4f, 1.9f});
     ScatterAlong(land, course, 38, 70,
                  {.props = {"bush", "bush", "boulder", "stump", "lupins", "lupins"},
-                  .spacing = 19,
+                  .spacing = 24,
                   .clearance = 2,
                   .patchiness = 0.3f,
                   .scale = {1, 1.7f},

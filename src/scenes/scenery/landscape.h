@@ -44,7 +44,7 @@ struct Scattering {
     Vec2 scale{0.85f, 1.2f};
     Footing footing = Footing::solid;
     Detail detail = Detail::low;
-    std::vector<Color> tints;  ///< One is drawn for each prop, if there are any.
+    std::vector<Color> tints;         ///< One is drawn for each prop, if there are any.
     std::function<bool(Vec2)> where;  ///< A further test of each spot, if any.
 };
 
@@ -78,7 +78,7 @@ public:
 
     TimeOfDay timeOfDay = TimeOfDay::morning;
     std::optional<float> sunBearing;         ///< In place of the south-east.
-    float detailReach = 1;  ///< Lower it where the view is crowded, or goes by quickly.
+    float detailReach = 1;                   ///< Lower it where the view is crowded, or goes by quickly.
     Color lushGrass = Color::Hex(0x58983e);  ///< The grass wanders between these two.
     Color dryGrass = Color::Hex(0x9aba50);
 
