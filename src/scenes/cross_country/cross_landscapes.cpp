@@ -210,7 +210,7 @@ void DressDowns(Landscape& land, const CrossCourse& course) {
 void DressWood(Landscape& land, const CrossCourse& course) {
     land.timeOfDay = TimeOfDay::afternoon;
     land.sunBearing = 170;
-    land.detailReach = 0.5f;
+    land.detailReach = 0.3f;
     land.lushGrass = Color::Hex(0x4a8a3c);
     land.dryGrass = Color::Hex(0xa39a44);
     land.paint().Lane(course.track, 38);
@@ -238,8 +238,8 @@ void DressWood(Landscape& land, const CrossCourse& course) {
         trees.tints = {};
         ScatterAlong(land, course, near, far, trees);
     };
-    plant(50, 95, 53, {1.05f, 1.5f});
-    plant(95, 190, 92, {1.4f, 1.9f});
+    plant(54, 100, 55, {0.95f, 1.3f});
+    plant(100, 190, 96, {1.3f, 1.7f});
     ScatterAlong(land, course, 38, 70,
                  {.props = {"bush", "bush", "boulder", "stump", "lupins", "lupins"},
                   .spacing = 24,
