@@ -18,6 +18,8 @@ constexpr int kMouseFinger = -1;
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 constexpr const char* kIcon = "textures/ui/app_icon.png";
 
+bool driversLoaded = false;
+
 [[noreturn]] void Fail(std::string_view advice) {
     const std::string message = fmt::format("{} ({})", advice, SDL_GetError());
     SDL_Quit();
@@ -31,7 +33,13 @@ Vec2 ScreenPoint(float x, float y) {
 
 }  // namespace
 
+/// LeakSanitizer asks this at exit. Graphics drivers leak, and are unloaded before it could tell them from the game.
+extern "C" int __lsan_is_turned_off() {
+    return driversLoaded;
+}
+
 Window::Window(int width, int height, Mode mode) {
+    driversLoaded = true;
     if (mode == Mode::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
