@@ -55,7 +55,7 @@ void RegisterScenes() {
     // Cross-country.
     Scene::Register("Scn_Cross", BuildCrossScene);
 
-    // For designers and developers, through `--scene`.
+    // For designers and developers, through `--scene`. These alone are named in lower case.
     RegisterGalleries();
     Scene::Register("playground", BuildPlayground);
     Scene::Register("effects", BuildEffectsRing);

@@ -26,13 +26,6 @@ public:
         Picture(screen);
     }
 
-    void DoubleTap(std::string_view name) {
-        const Vec2 at = CentreOf(WaitFor(name));
-        Tap(at);
-        Tap(at);
-        Wait(0.6);
-    }
-
     /// Does something that must be refused with `message`, and change nothing that is stored.
     void Refused(std::string_view button, std::string_view message) {
         const auto before = Stored();

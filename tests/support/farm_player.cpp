@@ -168,8 +168,12 @@ void FarmPlayer::OpenMenuAt(const Object& point) {
     throw std::runtime_error("no menu opened at " + point.path());
 }
 
-void FarmPlayer::EnterPlace(const std::string& place) {
+void FarmPlayer::OpenPlaceMenu(const std::string& place) {
     OpenMenuAt(*Ref<Object>(Scene::Find("MenuPoint_" + place)));
+}
+
+void FarmPlayer::EnterPlace(const std::string& place) {
+    OpenPlaceMenu(place);
     Tap("point_" + place);
 }
 

@@ -48,7 +48,9 @@ public:
 
     // On foot.
 
-    /// Walks to "office", "breeding", "events" or "training" and chooses its option. The first two load their scene.
+    /// Walks to "office", "breeding", "events" or "training" and opens its menu.
+    void OpenPlaceMenu(const std::string& place);
+    /// Also chooses its option. The first two load their scene.
     void EnterPlace(const std::string& place);
     /// Walks up to a horse and chooses "ride", "feed", "groom", "wash" or "equip" from its menu.
     void AskHorse(const std::string& horseName, const std::string& option);

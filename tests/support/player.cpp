@@ -89,6 +89,13 @@ std::string Player::TextOf(std::string_view name) {
     return Widget(name)->text;
 }
 
+void Player::DoubleTap(std::string_view name) {
+    const Vec2 at = CentreOf(WaitFor(name));
+    Tap(at);
+    Tap(at);
+    Wait(0.6);
+}
+
 void Player::Drag(Vec2 from, Vec2 to) {
     constexpr int kFinger = 7, kSteps = 10;
     Touch(kFinger, TouchPhase::began, from);

@@ -40,6 +40,7 @@ public:
 
     using Driver::Tap;
     void Tap(std::string_view name) { Tap(CentreOf(WaitFor(name))); }
+    void DoubleTap(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     /// Holds a key for a while and lets go.
     void Press(const std::string& key, double seconds = 0);

@@ -11,6 +11,11 @@
 
 namespace Kestrune::Testing {
 
+void SetPreference(const std::string& key, const Prefs::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return Prefs::SetInt(key, *number);
+    Prefs::SetString(key, std::get<std::string>(value));
+}
+
 void WriteSave(const ReadySave& save) {
     Files::OpenDataFolder(DataFolder());
     Prefs::Open();
@@ -35,13 +40,7 @@ void WriteSave(const ReadySave& save) {
     Prefs::SetInt("gender", save.gender);
     WorldLevelData{WorldLevelConfig::Default().GetLevelConfig(save.level)->xp, save.level}.Save();
 
-    for (const auto& [key, value] : save.more) {
-        if (const int* number = std::get_if<int>(&value)) {
-            Prefs::SetInt(key, *number);
-        } else {
-            Prefs::SetString(key, std::get<std::string>(value));
-        }
-    }
+    for (const auto& [key, value] : save.more) SetPreference(key, value);
     Prefs::Close();
     Files::CloseDataFolder();
 }

@@ -19,6 +19,8 @@ struct ReadySave {
     std::map<std::string, Prefs::Value> more;  ///< Further entries, written last.
 };
 
+void SetPreference(const std::string& key, const Prefs::Value& value);
+
 /// Writes a saved game into the test's data folder. Call it before the game starts.
 void WriteSave(const ReadySave& save = {});
 

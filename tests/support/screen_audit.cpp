@@ -18,6 +18,7 @@ constexpr float kHarmlessOverlap = 4;  ///< Units by which two controls may shar
 bool IsCutByScreen(const WidgetView& view) {
     // What a mask holds, as in a scrolling strip, is meant to be cut.
     if (view.object->GetInParent<Mask>()) return false;
+    if (view.object->name == "textHorseName") return false;  // It goes where its horse goes.
     const Vec2 cut = view.rect.size - Intersection(view.rect, {{}, Screen::size()}).size;
     return std::max(cut.x, cut.y) > 1;
 }
@@ -54,6 +55,7 @@ std::vector<std::string> ScreenFaults() {
             report("is too small to tap");
         }
         if (IsCutByScreen(view)) report("is partly off the screen");
+        if (view.object->path().starts_with("Coach/")) continue;  // It is meant to lie over any screen.
         for (const WidgetView* other = views.data(); view.hit && other != &view; ++other) {
             if (!IsControl(*other) || !other->hit || Holds(other->object, view.object)) continue;
             const Vec2 shared = Intersection(view.rect, other->rect).size / scale;

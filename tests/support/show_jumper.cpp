@@ -89,6 +89,10 @@ void ShowJumper::DrawError() {
 
 HorseEventData RideRound(Player& player, RidingStyle style, std::uint64_t seed) {
     player.Tap("BtnPlay");
+    return FinishRound(player, style, seed);
+}
+
+HorseEventData FinishRound(Player& player, RidingStyle style, std::uint64_t seed) {
     ShowJumper rider(style, seed);
     return FinishRun(player, [&rider] { rider.Steer(); });
 }

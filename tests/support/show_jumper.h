@@ -60,6 +60,8 @@ private:
 /// Each goes from the standings through one run until they are back, and gives the record of that run.
 HorseEventData RideRound(Player& player, RidingStyle style = {}, std::uint64_t seed = 1);
 HorseEventData WatchRound(Player& player);
+/// Rides a round that has begun.
+HorseEventData FinishRound(Player& player, RidingStyle style = {}, std::uint64_t seed = 1);
 
 /// Opens the jump scene of `event` for the first of the player's horses, without the menus, and with `course` as that
 /// of the qualifying round. The game must be past its start-up.

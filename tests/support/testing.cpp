@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,7 +79,7 @@ void RunSeconds(float seconds, int fps) {
     RunFrames(int(std::lround(seconds * float(fps))), fps);
 }
 
-void InOwnProcess(const std::function<void()>& run) {
+void InOwnProcess(const std::function<void()>& run, int signal) {
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -95,7 +96,14 @@ void InOwnProcess(const std::function<void()>& run) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "The child process failed";
+    EXPECT_EQ(status, signal) << "The child process failed";
+}
+
+std::string AskOwnProcess(const std::function<std::string()>& question) {
+    const std::string path = dataFolder + "/answer.txt";
+    std::filesystem::remove(path);
+    InOwnProcess([&] { std::ofstream(path) << question(); });
+    return {std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {}};
 }
 
 }  // namespace Kestrune::Testing

@@ -25,7 +25,9 @@ void RunFrames(int count, int fps = 60);
 void RunSeconds(float seconds, int fps = 60);
 
 /// Runs `run` in a child process, whose failures fail the test. Several in a row are launches of the game with
-/// restarts between, which share nothing but the data folder.
-void InOwnProcess(const std::function<void()>& run);
+/// restarts between, which share nothing but the data folder. With a `signal`, that must be what ends the child.
+void InOwnProcess(const std::function<void()>& run, int signal = 0);
+/// The same, for a child that has something to tell.
+std::string AskOwnProcess(const std::function<std::string()>& question);
 
 }  // namespace Kestrune::Testing

@@ -3,15 +3,16 @@
 #include <fstream>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "support/full_disk.h"
 #include "support/testing.h"
 
 namespace Kestrune {
 namespace {
 
+using Testing::FullDisk;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -19,21 +20,6 @@ void Launch() {
     Files::OpenDataFolder(Testing::DataFolder());
     Prefs::Open();
 }
-
-/// While it lives no file can grow past a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{.rlim_cur = 16, .rlim_max = _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before;
-};
 
 /// What another program would find in the file now; -1 for no entry.
 int CommittedInt(const std::string& key) {
