@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "player_data/messages/shortfall.h"
 #include "player_data/sound/fsounds.h"
 #include "world/manager/world_util.h"
@@ -64,6 +65,8 @@ void WorldMyPetStore::SetupUI() {
     WUI_Util::SetText(textName, pet.defaultName);
     WUI_Util::SetText(textRace, pet.race);
     WUI_Util::SetText(textPrice, fmt::format("$ {}", pet.price));
+    if (btnPrior) btnPrior->interactable = PetAt(_currentIdx - 1) != nullptr;
+    if (btnNext) btnNext->interactable = PetAt(_currentIdx + 1) != nullptr;
 }
 
 void WorldMyPetStore::Buy() {
