@@ -7,6 +7,7 @@ constexpr int kMostTexels = 1024;
 constexpr float kFinestTexel = 0.8f;
 constexpr float kEdgeBlur = 2.5f;  ///< To either side of an edge; the shader frays and sharpens it.
 constexpr float kMottleSize = 22;
+constexpr int kMottleStep = 4;  ///< Texels between samples: the mottle is too faint and slow to need more.
 enum Channel { bare, sandy, paved, shade };
 
 int TexelsFor(float length) {
@@ -26,10 +27,14 @@ GroundPaint::GroundPaint(Rect area)
       _reserved(_pixels.width * _pixels.height),
       _distances(_reserved.size(), kInfinity) {
     _pixels.rgba.resize(_reserved.size() * 4);
+    std::vector<std::uint8_t> mottles(_pixels.width / kMottleStep + 1);
     for (int row = 0; row < _pixels.height; ++row) {
         for (int column = 0; column < _pixels.width; ++column) {
-            const float mottle = 5 * Noise(CentreOf(column, row), kMottleSize);
-            _pixels.rgba[(row * _pixels.width + column) * 4 + shade] = std::uint8_t(128 + mottle);
+            std::uint8_t& mottle = mottles[column / kMottleStep];
+            if (row % kMottleStep == 0 && column % kMottleStep == 0) {
+                mottle = std::uint8_t(128 + 5 * Noise(CentreOf(column, row), kMottleSize));
+            }
+            _pixels.rgba[(row * _pixels.width + column) * 4 + shade] = mottle;
         }
     }
 }
