@@ -73,7 +73,9 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
         player.Wait(5);
         player.Check("first_tip");
 
-        player.Open("buy");
+        player.Tap("option_buy");
+        player.Wait(1.1);
+        EXPECT_FALSE(player.CanTap("btnCloseTip")) << "the tip steps aside";
         EXPECT_EQ(player.TextOf("txtName"), "Twilight");
         player.Check("buy");
         player.Tap("BuyCurrentHorse");
@@ -82,6 +84,7 @@ TEST(FarmLife, FirstDaysWithAFirstHorse) {
         player.Tap("BuyCurrentHorse");
         player.Answer("Buy Twilight for 500 coins?", true);
         EXPECT_EQ(Prefs::GetInt("coins"), 100);
+        player.WaitForText("Tap Equip, then double-tap the saddle.");
         player.Open("buy");
         EXPECT_EQ(player.TextOf("txtName"), "Single Jazz");
         player.Refused("BuyCurrentHorse", "You need more coins");

@@ -1,5 +1,8 @@
 #include "scenes/facilities/facility_grounds.h"
 
+#include <numbers>
+
+#include "engine/core/time.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 
@@ -72,16 +75,42 @@ void LayGrandArena(const Plot& plot, float radius) {
     plot.Row("planter", {{-60, 54}, {60, 54}}, 30);
 }
 
+/// The net of light that sunshine draws in shallow water. It repeats.
+TexturePtr MakeRipples() {
+    constexpr int kSize = 128;
+    Pixels pixels{kSize, kSize, {}};
+    for (int index = 0; index < kSize * kSize; ++index) {
+        Vec2 at = Vec2(index % kSize, index / kSize) * (2 * std::numbers::pi_v<float> / kSize);
+        at += 0.3f * Vec2(std::sin(2 * at.y + 1) + std::sin(3 * at.x - at.y), std::sin(2 * at.x) + std::sin(3 * at.y));
+        const float wave = std::sin(2 * at.x + at.y) + std::sin(at.x - 2 * at.y) + 0.7f * std::sin(3 * at.y + at.x);
+        const float light = 0.75f * SmoothStep(0.4f, 0, std::abs(wave)) + 0.25f * SmoothStep(2, 0, std::abs(wave));
+        const Color colour = Lerp(Color::Hex(0x189cc4), Color::Hex(0x8ae0ea), light);
+        for (float channel : {colour.r, colour.g, colour.b, 1.f}) pixels.rgba.push_back(std::uint8_t(255 * channel));
+    }
+    return Texture::FromPixels(std::move(pixels));
+}
+
+class Drifting : public Component {
+public:
+    void Update() override {
+        object().Get<Renderer>()->material().mainTextureOffset = 0.12f * Heading(14 * Time::time());
+    }
+};
+
+/// Deep in the middle, and clear enough at the rim to show the tiles.
 void AddPoolWater(Object& parent, Vec2 centre) {
-    constexpr float kRadius = 24.2f, kLevel = 2.7f;
+    constexpr float kRadius = 24.2f, kLevel = 2.7f, kRippleSize = 13;
     MeshBuilder mesh;
-    const int middle = mesh.Add({});
+    const int middle = mesh.Add({.color = {0.6f, 0.78f, 0.92f, 0.92f}});
     for (Vec2 point : Oval({}, Vec2(kRadius))) {
-        const int rim = mesh.Add({.position = {point.x, 0, point.y}});
+        const int rim =
+            mesh.Add({.position = {point.x, 0, point.y}, .uv = point / kRippleSize, .color = kWhite.WithAlpha(0.72f)});
         if (rim > middle + 1) mesh.Triangle(middle, rim - 1, rim);
     }
-    const Material water{.color = Color::Hex(0x22a4c8, 0.88f), .shading = Shading::water, .alpha = Alpha::blend};
-    parent.AddChild("Water").SetPosition({centre.x, kLevel, centre.y}).Add<Renderer>(mesh.Finish(), water);
+    Object& water = parent.AddChild("Water").SetPosition({centre.x, kLevel, centre.y});
+    water.Add<Renderer>(mesh.Finish(),
+                        Material{.mainTexture = MakeRipples(), .shading = Shading::water, .alpha = Alpha::blend});
+    water.Add<Drifting>();
 }
 
 void LayPool(const Plot& plot) {

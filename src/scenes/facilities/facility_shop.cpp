@@ -48,14 +48,15 @@ void AddFacilityShop(Parent menu, Place opener) {
         AddButton(dialog.buttons, "btnShowPanel", "facilities.visit", Sized(260, 84), Tone::brown, "gallop");
     dialog.root.SetActive(false);
 
-    Button& open = AddButton(menu, "btnFacilityShop", "", opener, Tone::cream);
+    Button& open = AddButton(menu, "btnFacilityShop", "facilities.build", opener, Tone::cream);
+    Left(10, 3, 84, 48).ApplyTo(*open.object().Find("Text")->Get<RectTransform>());
     open.onClick.Add(&shop, [&shop] { shop.pnlFacilities->SetActive(true); });
     const int count = int(shop.facilitiesConfig->facilitiesList.size());
     for (int index = 0; const WorldFacility& facility : shop.facilitiesConfig->facilitiesList) {
         const WorldFacilitiesManager::Offer offer = shop.offerOf(facility.id);
         AddOffer(offer, dialog.panel, facility, Top(0, 86, 250, 364).InRow(index, count));
         offer.imgMain = AddImage(open, "img" + StemOf(facility.id) + "_main", offer.spriteOff,
-                                 Centre(0, 3, 42, 42).InRow(index++, count, 4));
+                                 Centre(41, 3, 36, 36).InRow(index++, count, 2));
     }
 }
 

@@ -1,5 +1,7 @@
 // The panel that sells horses, and the one that shows the player's own in their stalls.
 
+#include <span>
+
 #include "engine/graphics/virtual_camera.h"
 #include "scenes/cast/horse_models.h"
 #include "scenes/farm/farm_life.h"
@@ -76,6 +78,7 @@ void AddBuyPanel(FarmScene& farm) {
     auto& buy = Object::Create("Buy").Add<WUI_Buy>();
     buy.horseModel = AddPlace(buy.object(), "horseModel", stand);
     Cast::AddWorldHorse(*buy.horseModel, Cast::HorseUse::display);
+    WatchShowing(screen.canvas, [model = buy.horseModel](bool shown) { SetActive(model, shown); });
 
     const Wallet wallet = AddWallet(screen.canvas);
     buy.txtCoins = wallet.coins;
@@ -105,7 +108,9 @@ void AddBuyPanel(FarmScene& farm) {
 void AddStablesPanel(FarmScene& farm, const FarmActions& actions) {
     const ScreenFrame screen = AddOptionScreen(farm, EUIOptionId::stables, "farm.stables", {});
     auto& stables = Object::Create("Stables").Add<WUI_Stables>();
-    for (const Spot& stall : farm.layout.stalls) stables.spots.push_back(AddPlace(stables.object(), "Stall", stall));
+    // In the first stall the camera would face the bare end wall.
+    for (const Spot& stall : std::span(farm.layout.stalls).subspan(1))
+        stables.spots.push_back(AddPlace(stables.object(), "Stall", stall));
     stables.calfModel = [](Object& foal) { Cast::AddWorldFoal(foal); };
     AddStallCamera(*farm.Option(EUIOptionId::stables).vCam, stables);
 

@@ -131,7 +131,7 @@ void AddFarmHud(FarmScene& farm) {
     RectTransform& status = AddGroup(canvas, "Status");
     AddLevel(farm, status);
     AddSongButton(farm.hud, status);
-    farm.performance.textFPS = AddLabel(status, "textFPS", "", TopLeft(560, 36, 110, 32), kSmall.Left().Outlined());
+    farm.performance.textFPS = AddLabel(status, "textFPS", "", TopLeft(110, 88, 110, 32), kSmall.Left().Outlined());
 
     auto& layers = canvas.object().Add<UIHudLayers>();
     layers.whileLive = farm.liveLayer->object();

@@ -60,8 +60,9 @@ void AddFarmMenu(FarmScene& farm) {
     AddMainActions(farm.hud, menu);
     AddDock(farm, menu);
     farm.Option(EUIOptionId::options).btnActivator = AddRoundButton(menu, "option_options", "gear", TopButton(1));
-    farm.Option(EUIOptionId::office).btnActivator = AddRoundButton(menu, "option_office", "pencil", TopButton(2));
-    AddFacilityShop(menu, TopRight(380, 19, 208, 66));
+    farm.Option(EUIOptionId::office).btnActivator =
+        AddButton(menu, "option_office", "farm.office", TopLeft(478, 19, 160, 66), Tone::brown, "pencil");
+    AddFacilityShop(menu, TopRight(374, 19, 258, 66));
     AddExtras(menu, TopRight(kMargin, 96, 60, 60));
     farm.hud.btnSkipIntro = AddButton(farm.canvas, "btnSkipIntro", "farm.skipIntro",
                                       BottomRight(kMargin, kMargin, 220, 84), Tone::brown, "skip");
