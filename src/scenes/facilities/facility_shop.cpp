@@ -45,7 +45,7 @@ void AddFacilityShop(Parent menu, Place opener) {
     shop.btnClose = AddCloseButton(dialog.panel, "btnClose");
     AddLabel(dialog.panel, "Purpose", "facilities.purpose", TopBand(44, 36), kBody);
     shop.btnShowPanel =
-        AddButton(dialog.buttons, "btnShowPanel", "facilities.visit", Sized(260, 84), Tone::brown, "gallop");
+        AddButton(dialog.buttons, "btnShowPanel", "facilities.visit", Sized(260, 84), Tone::gold, "gallop");
     dialog.root.SetActive(false);
 
     Button& open = AddButton(menu, "btnFacilityShop", "facilities.build", opener, Tone::cream);

@@ -85,8 +85,9 @@ void AddFarmTips(FarmScene& farm) {
         manager.minTimeBetweenTps = hold ? kInfinity : kQuietSeconds;
         if (hold) SetActive(manager.pnlMsgTime, false);
     });
-    // In the menu the top of the screen belongs to the horse's head.
+    // In the menu the top of the screen belongs to the horse's head. No banner outlasts the view that it is about.
     WatchShowing(menu, [banner = manager.pnlMsgTime](bool shown) {
+        SetActive(banner, false);
         if (banner) (shown ? Bottom(0, kMargin, 640, 84) : Top(0, 104, 680, 84)).ApplyTo(*banner);
     });
 
