@@ -189,7 +189,7 @@ VirtualCamera& AddChaseCamera(std::string name, Vec3 offset, Vec3 look) {
 void AddCameras(WorldHorseCrossMgr& race) {
     constexpr int kOverviewPriority = 10;
     race.vCamLow = AddChaseCamera("vCamLow", {2.5f, 12, -24}, {1, 5.5f, 12});
-    race.vCamHigh = AddChaseCamera("vCamHigh", {0, 25, -38}, {0, 4, 16});
+    race.vCamHigh = AddChaseCamera("vCamHigh", {0, 19, -30}, {0, 3, 12});  // Just under the arches.
 
     // Until the first race it looks up the first course, from behind the brackets.
     race._vCam = AddChaseCamera("vCam", race.vCamLow->followOffset, race.vCamLow->lookOffset);

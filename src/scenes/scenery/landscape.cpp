@@ -12,7 +12,7 @@ namespace {
 constexpr float kSharpCorner = 25;       ///< Degrees; a run has a joint exactly on such a corner.
 constexpr float kColliderSlack = 0.35f;  ///< How far one long box may stray from the sections it stands for.
 constexpr float kBuildingHeight = 10;    ///< A box this high and this long is a wall to a camera.
-constexpr float kBuildingLength = 12;
+constexpr float kBuildingLength = 11;
 constexpr float kLowestCanopy = 18;
 constexpr float kBarrierHeight = 160;
 constexpr float kBarrierThickness = 12;
