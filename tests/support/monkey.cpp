@@ -14,6 +14,19 @@ constexpr double kHourJumps[] = {0.1, 0.4, 7, 24, 130, 9000, -1, -30, -9000};
 /// Parts of the names of buttons that lead out of a screen.
 const std::string kWaysOut[] = {"back", "return", "quit", "exit", "close", "cancel", "menu", "farm", "world", "skip"};
 
+const std::string kToMainMenu = "option_office ToMainMenu/GoMenu ";
+/// The buttons along each, parted by spaces.
+const std::string kWaysIn[] = {"btnGoLive",
+                               "btnRideHorse",
+                               "btnEvents SelectCurrentHorse btnEventCross",
+                               "btnEvents SelectCurrentHorse btnEventJump",
+                               kToMainMenu + "GoWorkout",
+                               kToMainMenu + "GoBuy",
+                               kToMainMenu + "GoStable GoBreeding",
+                               kToMainMenu + "GoStable GoHorses",
+                               kToMainMenu + "GoStable GoHorses GroomingHorse",
+                               kToMainMenu + "GoStable GoSelectForFarm SelectCurrentHorse btnEventJump"};
+
 std::vector<WidgetView> Controls() {
     std::vector<WidgetView> controls = UiSystem::Describe();
     std::erase_if(controls, [](const WidgetView& view) { return !view.hit || view.kind == "text"; });
@@ -32,6 +45,13 @@ void Monkey::Act() {
     if (draw < 80) return _player.Type(Any(kTexts));
     if (draw < 81) return _player.Skip(Any(kHourJumps));
     _player.Wait(draw < 98 ? _chance.Range(0.f, 0.4f) : _chance.Range(1.f, 3.f));
+}
+
+void Monkey::SetOut() {
+    for (const std::string& button : Strings::Split(Any(kWaysIn), ' ')) {
+        _player.Wait(2);
+        if (Player::CanTap(button)) _player.Tap(Player::CentreOf(*Player::Widget(button)));
+    }
 }
 
 bool Monkey::FindWayHome() {

@@ -15,6 +15,8 @@ public:
     Monkey(Player& player, int seed) : _player(player), _chance(seed) {}
 
     void Act();
+    /// From the farm's menu, heads for one of the screens that chance alone would seldom reach.
+    void SetOut();
     /// Leaves whatever screen is up as a lost player would, by trying its buttons and riding on. False when that
     /// does not lead to the farm's menu.
     bool FindWayHome();

@@ -42,6 +42,7 @@ TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
             ASSERT_FALSE(HasFailure()) << "round " << round << ", event " << event << ". " << Player::ScreenContents();
         }
         ASSERT_TRUE(monkey.FindWayHome()) << "round " << round << ". " << Player::ScreenContents();
+        monkey.SetOut();
     }
     for (const auto& [scene, events] : eventsByScene) fmt::print("{:>8} events in {}\n", events, scene);
 }
