@@ -49,6 +49,13 @@ void Shape(Body& body, Vec3 scale) {
     body.object.setCollisionShape(body.shape.get());
 }
 
+/// Pairs are tested one at a time, so the usual room for thousands would lie idle.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+    return pools;
+}
+
 /// Keeps the nearest hit among the bodies that a filter accepts.
 template <class Closest>
 struct Filtered : Closest {
@@ -76,6 +83,8 @@ bool Body::Ignores(const Body& other) const {
 bool Body::isTerrain() const {
     return triangles && collider.object().layer == Layer::ground;
 }
+
+CollisionWorld::CollisionWorld() : _configuration(SmallPools()) {}
 
 CollisionWorld& CollisionWorld::Get() {
     static CollisionWorld& world = *new CollisionWorld;  // Lives as long as the objects do.

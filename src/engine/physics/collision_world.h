@@ -62,7 +62,7 @@ public:
     const std::vector<Body*>& movers() const { return _movers; }
 
 private:
-    CollisionWorld() = default;
+    CollisionWorld();
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};

@@ -14,6 +14,8 @@ constexpr int kTiles = 16;  // Each way.
 /// In tiles: shadows fade out at the first, and tiles out to the second are drawn ahead of need, one in a frame.
 constexpr float kReach = 6.8f;
 constexpr float kLookAhead = 7.45f;
+/// A software renderer takes half a megabyte for each tile that waits its turn, and never gives it back.
+constexpr int kTilesInFlight = 12;
 
 /// The map of things that move, in shadow distances: its side, and how far ahead of the camera its middle is.
 constexpr float kMovingSide = 2;
@@ -108,7 +110,10 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
 
     if (!missing.empty() && missing.front().first < kReach) {
         // The scene is new or the camera has jumped.
-        for (const auto& [distance, tile] : missing) PaintTile(tile, camera, painter);
+        for (int painted = 0; const auto& [distance, tile] : missing) {
+            PaintTile(tile, camera, painter);
+            if (painter.software() && ++painted % kTilesInFlight == 0) glFinish();
+        }
     } else if (!missing.empty()) {
         PaintTile(missing.front().second, camera, painter);
     }
