@@ -3,12 +3,11 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 
-#include "engine/core/assets.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 
 namespace Kestrune {
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int kMouseFinger = -1;
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
-constexpr const char* kIcon = "textures/ui/app_icon.png";
 
 bool driversLoaded = false;
 
@@ -81,15 +79,13 @@ Window::~Window() {
 }
 
 void Window::SetIcon() {
-    if (!Assets::Exists(kIcon)) return;
-    const std::string png = Assets::Read(kIcon);
-    int width = 0, height = 0;
-    stbi_uc* rgba = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &width,
-                                          &height, nullptr, 4);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const TexturePtr texture = Texture::Load("ui/app_icon");
+    if (!texture) return;
+    Pixels pixels = texture->Read();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
-    stbi_image_free(rgba);
 }
 
 void Window::Measure() {

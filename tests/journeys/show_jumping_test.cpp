@@ -231,10 +231,14 @@ TEST(EventMenu, StopsAtItsEndsAndAsksForCoinsBeforeLevel) {
     Competitor player;
     EventsManager::instance().eventsList.back()->levelRequirement = 4;
     player.OpenEvent(1);
-    player.Tap("PriorEvent");
-    std::vector<std::string> heights;
-    for (int page = 0; page < 7; ++page, player.Tap("NextEvent")) heights.push_back(player.TextOf("txtObstacleheight"));
-    EXPECT_THAT(heights, ElementsAre("1.08", "1.23", "1.28", "1.38", "1.43", "1.51", "1.51"));
+    player.WaitFor("NextEvent");
+    EXPECT_FALSE(player.CanTap("PriorEvent"));
+    std::vector<std::string> heights{player.TextOf("txtObstacleheight")};
+    while (player.CanTap("NextEvent")) {
+        player.Tap("NextEvent");
+        heights.push_back(player.TextOf("txtObstacleheight"));
+    }
+    EXPECT_THAT(heights, ElementsAre("1.08", "1.23", "1.28", "1.38", "1.43", "1.51"));
     EXPECT_EQ(player.TextOf("Cost"), "$ 300");
 
     player.Tap("GoEvent");

@@ -121,7 +121,6 @@ void Animator::Step(float seconds) {
     }
     while (_playing.size() > 1 && _playing[1].fade == 1) _playing.erase(_playing.begin());
     _posed = false;
-    if (alwaysPose) Pose();
 }
 
 void Animator::TakeTransition() {

@@ -34,7 +34,6 @@ public:
     void SetFloat(std::string_view parameter, float value);
     float GetFloat(std::string_view parameter) const;
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value); }
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
     void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
 
@@ -44,10 +43,8 @@ public:
     AnimatorStateInfo currentState() const;
 
     /// Puts the nodes where the clips have them now. Nodes are posed only on demand, which keeps horses that nobody
-    /// sees cheap: the renderer calls this for what it draws. Game code may read a node's place only if `alwaysPose`.
+    /// sees cheap: the renderer calls this for what it draws. So must whoever else reads a node's place.
     void Pose();
-    /// Poses in every frame, as colliders and cameras on animated nodes need.
-    bool alwaysPose = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,17 +12,13 @@ int voicesBegun = 0;
 }  // namespace
 
 void AudioSource::Play() {
-    const bool resumes = _paused && std::ranges::any_of(_voices, [this](const Voice& voice) {
-                             return !voice.oneShot && voice.clip == clip;
-                         });
-    _paused = false;
-    if (resumes) return;
-    std::erase_if(_voices, [](const Voice& voice) { return !voice.oneShot; });
-    Begin(clip, 1, /*oneShot=*/false);
+    if (std::exchange(_paused, false) && _voice && _voice->clip == clip) return;
+    _voice.reset();
+    if (clip && isActiveAndEnabled()) _voice = Voice{++voicesBegun, clip};
 }
 
 void AudioSource::Stop() {
-    _voices.clear();
+    _voice.reset();
     _paused = false;
 }
 
@@ -33,16 +29,8 @@ void AudioSource::UnPause() {
     _paused = false;
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr sound, float volumeScale) {
-    Begin(std::move(sound), volumeScale, /*oneShot=*/true);
-}
-
 bool AudioSource::isPlaying() const {
-    return !_paused && !_voices.empty();
-}
-
-void AudioSource::Begin(AudioClipPtr sound, float volumeScale, bool oneShot) {
-    if (sound && isActiveAndEnabled()) _voices.push_back({++voicesBegun, std::move(sound), volumeScale, oneShot});
+    return !_paused && _voice;
 }
 
 int AudioSource::soundsBegun() {
@@ -62,15 +50,11 @@ void AudioSource::OnDisable() {
 void AudioSource::StepAll() {
     std::vector<AudioDevice::Voice> sounding;
     for (AudioSource* source : ActiveList<AudioSource>::all()) {
-        const auto loops = [source](const Voice& voice) { return source->loop && !voice.oneShot; };
-        std::erase_if(source->_voices,
-                      [&](const Voice& voice) { return !loops(voice) && voice.position >= voice.clip->seconds; });
-        for (Voice& voice : source->_voices) {
-            if (!source->_paused) voice.position += Time::unscaledDeltaTime() * source->pitch;
-            if (!AudioDevice::current) continue;
-            sounding.push_back({voice.id, voice.clip, source->volume * voice.volumeScale, source->pitch, loops(voice),
-                                source->_paused});
-        }
+        std::optional<Voice>& voice = source->_voice;
+        if (voice && !source->loop && voice->position >= voice->clip->seconds) voice.reset();
+        if (!voice) continue;
+        if (!source->_paused) voice->position += Time::unscaledDeltaTime() * source->pitch;
+        sounding.push_back({voice->id, voice->clip, source->volume, source->pitch, source->loop, source->_paused});
     }
     if (AudioDevice::current) AudioDevice::current->Sound(sounding);
 }

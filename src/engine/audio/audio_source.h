@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,6 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    /// Plays another clip once, over whatever else is playing.
-    void PlayOneShot(AudioClipPtr sound, float volumeScale = 1);
     bool isPlaying() const;
 
     void OnEnable() override;
@@ -62,14 +61,10 @@ private:
     struct Voice {
         int id;
         AudioClipPtr clip;
-        float volumeScale;
-        bool oneShot;
         float position = 0;  ///< Seconds into the clip.
     };
 
-    void Begin(AudioClipPtr sound, float volumeScale, bool oneShot);
-
-    std::vector<Voice> _voices;
+    std::optional<Voice> _voice;
     bool _paused = false;
 };
 

@@ -33,7 +33,6 @@ public:
     /// On one line.
     std::string Dump() const;
 
-    bool isNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool isBool() const { return std::holds_alternative<bool>(_value); }
     bool isNumber() const { return std::holds_alternative<double>(_value); }
     bool isString() const { return std::holds_alternative<std::string>(_value); }

@@ -36,7 +36,7 @@ public:
     /// For `Camera::targetTexture`. It is clear until a camera has run with it, and then keeps its last picture.
     static TexturePtr RenderTarget(int width, int height);
 
-    static constexpr int kLargestDownload = 4096;  ///< Pixels each way.
+    static constexpr int kLargestDownload = 2048;  ///< Pixels each way.
 
     int width() const;
     int height() const;

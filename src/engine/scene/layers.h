@@ -22,7 +22,6 @@ constexpr LayerMask MaskOf(int layer) {
     return LayerMask{1} << layer;
 }
 
-inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 inline constexpr LayerMask kDefaultRayLayers = ~MaskOf(Layer::ignoreRaycast);
 
 }  // namespace Kestrune

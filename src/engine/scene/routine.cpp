@@ -14,15 +14,9 @@ std::suspend_always Routine::promise_type::await_transform(Seconds wait) {
     return await_transform(NextFrame{});
 }
 
-std::suspend_always Routine::promise_type::await_transform(RealSeconds wait) {
-    dueRealtime = Time::realtime() + wait.value;
-    return await_transform(NextFrame{});
-}
-
 void Routine::ResumeIfDue() {
     promise_type& state = _handle.promise();
-    const bool waiting = state.waitingSinceFrame == Time::frameCount() || Time::time() < state.dueTime ||
-                         Time::realtime() < state.dueRealtime;
+    const bool waiting = state.waitingSinceFrame == Time::frameCount() || Time::time() < state.dueTime;
     if (waiting || done()) return;
     _handle.resume();
     if (state.failure) std::rethrow_exception(std::exchange(state.failure, {}));

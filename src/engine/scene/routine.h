@@ -12,10 +12,6 @@ struct NextFrame {};
 struct Seconds {
     float value;
 };
-/// Waits whatever the time scale is.
-struct RealSeconds {
-    float value;
-};
 
 /// A coroutine that waits across frames; see `Component::StartRoutine`. It should be a member function that takes
 /// its arguments by value: references and a lambda's captures do not outlive the first wait.
@@ -29,11 +25,9 @@ public:
         void unhandled_exception() { failure = std::current_exception(); }
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(Seconds);
-        std::suspend_always await_transform(RealSeconds);
 
         int waitingSinceFrame = -1;
         float dueTime = 0;
-        double dueRealtime = 0;
         std::exception_ptr failure;
     };
 

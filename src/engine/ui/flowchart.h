@@ -18,7 +18,6 @@ public:
     };
 
     void AddBlock(const std::string& name, Block block) { _blocks[name] = {std::move(block)}; }
-    bool HasBlock(const std::string& name) const { return _blocks.contains(name); }
     /// Runs it, again if it is running already. An unknown name is an error.
     void ExecuteBlock(const std::string& name);
     bool IsExecuting(const std::string& name) const;
@@ -51,7 +50,6 @@ public:
     /// The text widget holds the whole of `words` at once.
     void Write(std::string words);
     void Finish();
-    bool isWriting() const { return _writing; }
 
     void Update() override;
 

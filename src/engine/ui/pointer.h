@@ -12,7 +12,6 @@ namespace Kestrune {
 class Object;
 
 struct PointerEvent {
-    int pointerId = 0;
     Vec2 position;                  ///< Pixels from the lower left corner.
     Vec2 delta;                     ///< Pixels since the last event of the drag.
     Object* pointerDrag = nullptr;  ///< What the finger drags, if anything.

@@ -58,12 +58,12 @@ void Press(const Touch& touch) {
 
     const Gesture& gesture = gestures[touch.id] = {pressed, HandlersOf<PointerHandler>(pressed),
                                                    NearestWith<DragHandler>(touched), touch.position};
-    Send(gesture.pressHandlers, &PointerHandler::OnPointerDown, {touch.id, touch.position});
+    Send(gesture.pressHandlers, &PointerHandler::OnPointerDown, {touch.position});
 }
 
 void Drag(Gesture& gesture, const Touch& touch) {
     const DragHandler* handler = gesture.draggable ? Running<DragHandler>(*gesture.draggable) : nullptr;
-    const PointerEvent event{touch.id, touch.position, touch.position - gesture.dragFrom, gesture.draggable};
+    const PointerEvent event{touch.position, touch.position - gesture.dragFrom, gesture.draggable};
     if (!handler || event.delta == Vec2(0)) return;
 
     if (!gesture.dragging) {
@@ -77,7 +77,7 @@ void Drag(Gesture& gesture, const Touch& touch) {
 
 void Release(const Gesture& gesture, const Touch& touch) {
     Object* touched = TouchedAt(touch.position);
-    const PointerEvent event{touch.id, touch.position, {}, gesture.dragging ? gesture.draggable.get() : nullptr};
+    const PointerEvent event{touch.position, {}, gesture.dragging ? gesture.draggable.get() : nullptr};
 
     Send(gesture.pressHandlers, &PointerHandler::OnPointerUp, event);
     if (gesture.dragging) {

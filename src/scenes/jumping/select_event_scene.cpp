@@ -74,8 +74,14 @@ void BuildSelectEventScene() {
         .onClick.Add(&menu, &UIMgr_Events::GoEventRandom);
     AddButton(panel, "GoEvent", "events.enter", BottomRight(26, 26, 330, 88), Tone::green, "play")
         .onClick.Add(&menu, &UIMgr_Events::GoEvent);
-    AddRoundButton(panel, "PriorEvent", "left", Left(-96, 0, 88, 88)).onClick.Add(&menu, &UIMgr_Events::PriorEvent);
-    AddRoundButton(panel, "NextEvent", "right", Right(-96, 0, 88, 88)).onClick.Add(&menu, &UIMgr_Events::NextEvent);
+    Button& prior = AddRoundButton(panel, "PriorEvent", "left", Left(-96, 0, 88, 88));
+    Button& next = AddRoundButton(panel, "NextEvent", "right", Right(-96, 0, 88, 88));
+    prior.onClick.Add(&menu, &UIMgr_Events::PriorEvent);
+    next.onClick.Add(&menu, &UIMgr_Events::NextEvent);
+    EachFrame(panel, [&menu, &prior, &next] {
+        prior.interactable = menu.currentIdx() > 0;
+        next.interactable = menu.currentIdx() + 1 < std::ssize(EventsManager::instance().eventsList);
+    });
 }
 
 }  // namespace Kestrune

@@ -62,12 +62,12 @@ inline constexpr TextStyle kTitle{Font::bold, 40};
 inline constexpr TextStyle kHuge{Font::bold, 72};
 
 enum class Surface {
-    panel,         ///< Cream, with a shadow: the ground for everything else.
-    card,          ///< A lighter tile on a panel.
-    cardSelected,  ///< The same, edged in green.
-    well,          ///< A sunken patch on a panel: slots, pictures, bar tracks.
-    field,         ///< White and sunken, for typing.
-    glass,         ///< Dark and see-through, for light words over the world.
+    panel,          ///< Cream, with a shadow: the ground for everything else.
+    card,           ///< A lighter tile on a panel.
+    cardSelected,   ///< The same, edged in green.
+    well,           ///< A sunken patch on a panel: slots, pictures, bar tracks.
+    field,          ///< White and sunken, for typing.
+    glass,          ///< Dark and see-through, for light words over the world.
     glassSelected,  ///< The same in green, edged in gold.
     ribbon,
     // White, to be tinted.

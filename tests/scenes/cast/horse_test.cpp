@@ -132,12 +132,12 @@ TEST(HorseJump, RaisesTheBodyExceptInAnArenaAndThenGoesOn) {
         Animator& animator = AddWorldHorse(horse, use);
         const Object& back = *horse.FindDeep("spine2");
         const float standing = back.position().y;
-        animator.alwaysPose = true;
         animator.SetFloat("Speed", 0.5f);
         animator.SetTrigger("Ajump");
 
         Testing::RunSeconds(0.37f * kHorseJumpSeconds);
         EXPECT_TRUE(animator.currentState().IsName("Base.jumping"));
+        animator.Pose();
         EXPECT_THAT(back.position().y - standing, testing::AllOf(testing::Gt(leastRise), testing::Lt(mostRise)));
         Testing::RunSeconds(0.63f * kHorseJumpSeconds);
         EXPECT_TRUE(animator.currentState().IsName("moving"));

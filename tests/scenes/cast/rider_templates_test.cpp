@@ -19,14 +19,15 @@ TEST(RiderOnFoot, AGroundedFootKeepsPaceWithTheGround) {
         constexpr int kFps = 240;
         Object& rider = Cast::AddRiderOnFoot(Object::Create("holder"), "rider", EGender::female);
         Animator& animator = *rider.Get<Animator>();
-        animator.alwaysPose = true;
         animator.SetBool(parameter, true);
         animator.SetFloat("factor", factor);
         Testing::RunSeconds(0.5f, kFps);
         // The left heel lands at a quarter of the cycle, where the game plays a footstep; soon after, the foot is flat.
         while (std::abs(Repeat(animator.currentState().normalizedTime, 1) - 0.41f) > 0.01f) Testing::RunFrames(1, kFps);
+        animator.Pose();
         const Vec3 before = rider.FindDeep("toe_l")->position();
         Testing::RunFrames(4, kFps);
+        animator.Pose();
         const Vec3 after = rider.FindDeep("toe_l")->position();
         EXPECT_NEAR((before.z - after.z) * kFps / 4, speed, speed * 0.08f) << parameter << factor;
         EXPECT_NEAR(after.y, 0.1f, 0.04f);
