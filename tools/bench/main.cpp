@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/graphics/quality.h"
+#include "engine/scene/scene.h"
 #include "scenarios.h"
 
 namespace Kestrune {
@@ -44,6 +46,12 @@ double CpuSeconds(clockid_t clock) {
 
 std::string Milliseconds(double seconds) {
     return fmt::format("{:.1f}", seconds * 1000);
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 struct Frames {
@@ -98,26 +106,52 @@ void Measure(const Scenario& scenario, const Options& options) {
 
     const std::vector<double>& seconds = drawn.seconds;
     const std::size_t slowest = std::max<std::size_t>(seconds.size() / 100, 1);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     fmt::print(kRow, scenario.name, int(double(seconds.size()) / std::reduce(seconds.begin(), seconds.end())),
                Milliseconds(seconds[seconds.size() / 2]),
                Milliseconds(std::reduce(seconds.end() - slowest, seconds.end()) / double(slowest)),
                Milliseconds(drawn.mainCpu), Milliseconds(drawn.allCpu), drawn.most.drawCalls, drawn.most.triangles,
                int(double(kUndrawnFrames) / kFps / undrawn), int(launch * 1000), int(sceneChange * 1000),
-               usage.ru_maxrss / 1024);
+               PeakMegabytes());
+}
+
+/// Opens every scene of the player's in one run. Those of the developers have lower-case names.
+void MeasureEveryScene(const Options& options) {
+    Testing::WriteSave({.horses = 20, .more = {{"op_detail", options.detail}}});
+    Testing::Player player({.game = {.scene = "Scena111"}, .fps = kFps});
+    player.RunFrame(true);
+
+    std::pair<double, std::string> slowest;
+    for (const std::string& scene : Scene::Names()) {
+        if (std::islower(scene.front())) continue;
+        const double seconds = SecondsOf([&] {
+            Scene::Load(scene);
+            Scene::ChangeIfAsked();
+            player.RunFrame(true);
+        });
+        slowest = std::max(slowest, {seconds, scene});
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) player.RunFrame(true);
+    }
+    fmt::print("\nEvery scene in one run: the slowest, {}, opens in {} ms; peak {} MB\n", slowest.second,
+               int(slowest.first * 1000), PeakMegabytes());
+}
+
+void PrintSize() {
+    std::size_t bytes =
+        std::filesystem::file_size(std::filesystem::read_symlink("/proc/self/exe").replace_filename("kestrune"));
+    for (const std::string& asset : Assets::List()) bytes += Assets::Read(asset).size();
+    fmt::print("Program and assets: {:.1f} MB\n", double(bytes) / (1 << 20));
 }
 
 /// The game's single instances and the peak of memory belong to a process, so each scenario gets its own.
-bool MeasureApart(const Scenario& scenario, const Options& options) {
+bool MeasureApart(std::string_view name, const std::function<void()>& measure) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         int status = EXIT_SUCCESS;
         try {
-            Measure(scenario, options);
+            measure();
         } catch (const std::exception& error) {
-            fmt::print("{:<16}failed: {}\n", scenario.name, error.what());
+            fmt::print("{:<16}failed: {}\n", name, error.what());
             status = EXIT_FAILURE;
         }
         std::filesystem::remove_all(Testing::DataFolder());
@@ -134,7 +168,11 @@ void Run(const Options& options) {
     int failures = 0;
     for (const Scenario& scenario : Scenarios()) {
         const bool chosen = options.only.empty() || std::ranges::count(options.only, scenario.name) > 0;
-        if (chosen && !MeasureApart(scenario, options)) ++failures;
+        if (chosen && !MeasureApart(scenario.name, [&] { Measure(scenario, options); })) ++failures;
+    }
+    if (options.only.empty()) {
+        failures += !MeasureApart("every scene", [&] { MeasureEveryScene(options); });
+        PrintSize();
     }
     if (failures > 0) throw std::runtime_error(fmt::format("{} of the scenarios could not be played", failures));
 }

@@ -57,7 +57,7 @@ std::string Assets::Read(std::string_view path) {
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {
-    const std::string prefix = Key(std::string(folder) + "/");
+    const std::string prefix = folder.empty() ? "" : Key(std::string(folder) + "/");
     std::vector<std::string> paths;
     for (const auto& [path, file] : Index()) {
         if (path.starts_with(prefix)) paths.push_back(path);

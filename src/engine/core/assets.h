@@ -20,7 +20,7 @@ bool Exists(std::string_view path);
 /// Throws `AssetError`.
 std::string Read(std::string_view path);
 /// The paths of all files in a folder and below it, sorted.
-std::vector<std::string> List(std::string_view folder);
+std::vector<std::string> List(std::string_view folder = {});
 
 }  // namespace Assets
 }  // namespace Kestrune
