@@ -36,7 +36,8 @@ void Check(GLuint name, GLenum status) {
     throw std::runtime_error(std::string("the graphics driver refused a shader; try updating it: ") + log);
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& source) {
+/// The shader lives for as long as it stays attached.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -44,6 +45,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
     Check<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
+    return shader;
 }
 
 Programs::Program Build(Shader shader, unsigned features) {
@@ -55,9 +57,10 @@ Programs::Program Build(Shader shader, unsigned features) {
 
     const auto [vertex, fragment] = Sources(shader);
     const GLuint name = glCreateProgram();
-    Attach(name, GL_VERTEX_SHADER, head + vertex);
-    Attach(name, GL_FRAGMENT_SHADER, head + fragment);
+    const GLuint stages[] = {Attach(name, GL_VERTEX_SHADER, head + vertex),
+                             Attach(name, GL_FRAGMENT_SHADER, head + fragment)};
     glLinkProgram(name);
+    for (const GLuint stage : stages) glDetachShader(name, stage);
     Check<glGetProgramiv, glGetProgramInfoLog>(name, GL_LINK_STATUS);
 
     glUseProgram(name);
