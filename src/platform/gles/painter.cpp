@@ -50,7 +50,8 @@ Painter::Painter() {
 void Painter::PaintSurfaces(const PassUniforms& pass, int height, std::span<const Draw> draws,
                             const ShadowsOn& shadowsOn) {
     Begin(pass, draws);
-    const bool high = Quality::level >= 3;
+    // A software renderer pays for blending two levels of a texture with another fetch, over most of the screen.
+    const Sampling sampling = Quality::level >= 3 && !_software ? Sampling::smooth : Sampling::surface;
     const float zoom = Length(Vec3(glm::transpose(pass.toClip)[1]));
     const float closeUp = zoom * float(height) / 2 / kCloseUpPixelsPerUnit;
     int flushedAt = stats.triangles;
@@ -62,9 +63,8 @@ void Painter::PaintSurfaces(const PassUniforms& pass, int height, std::span<cons
         if (shadowsOn && !sky && !(features & unlit)) features |= shadowsOn(draw);
 
         EnableBlending(features & blend);
-        store.Bind(mainUnit, material.mainTexture, high && !_software ? Sampling::smooth : Sampling::surface,
-                   SizeFor(draw, draw.distance < closeUp));
-        if (features & ground) store.Bind(detailUnit, material.detailTexture, Sampling::smooth);
+        store.Bind(mainUnit, material.mainTexture, sampling, SizeFor(draw, draw.distance < closeUp));
+        if (features & ground) store.Bind(detailUnit, material.detailTexture, sampling);
         Submit(draw, sky ? Shader::sky : Shader::surface, features, firstInstance);
         firstInstance += draw.instances.size();
 
