@@ -1,5 +1,6 @@
 #include "platform/gles/gpu_store.h"
 
+#include <chrono>
 #include <cstddef>
 
 namespace Kestrune::Gles {
@@ -31,18 +32,28 @@ Pixels Halved(const Pixels& from) {
     return to;
 }
 
-/// Into the bound texture. One that keeps changing is not worth its smaller levels.
-void Upload(const Texture& texture, GpuStore::Size size) {
+/// Its levels of detail, from the largest. One that keeps changing is not worth its smaller levels.
+std::vector<Pixels> LevelsOf(const Texture& texture, GpuStore::Size size) {
     Pixels pixels = texture.Read();
     if (pixels.rgba.empty()) pixels = {1, 1, {0, 0, 0, 0}};
     while (size == GpuStore::Size::reduced && pixels.width > kReducedWidth) pixels = Halved(pixels);
-    int level = 0;
-    for (;; ++level, pixels = Halved(pixels)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.rgba.data());
-        if (texture.revision() > 0 || pixels.width * pixels.height == 1) break;
+    std::vector<Pixels> levels;
+    while (texture.revision() == 0 && pixels.width * pixels.height > 1) {
+        Pixels next = Halved(pixels);
+        levels.push_back(std::exchange(pixels, std::move(next)));
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    levels.push_back(std::move(pixels));
+    return levels;
+}
+
+/// Into the bound texture.
+void Upload(const std::vector<Pixels>& levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Pixels& pixels = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
 }
 
 /// An entry whose source died may have been left at the address of a new one.
@@ -92,13 +103,27 @@ void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
     if (!texture) return Bind(unit, _white, sampling);
     if (size == Size::reduced && texture->width() <= kReducedWidth) size = Size::whole;
     Picture& picture = PictureOf(texture, size);
+    const bool current = texture->view() || picture.revision == texture->revision();
+    Picture* const standIn = current ? nullptr : StandInFor(texture, picture, size);
     picture.lastUse = _frame;
+    if (standIn) standIn->lastUse = _frame;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, picture.name);
+    glBindTexture(GL_TEXTURE_2D, (standIn ? *standIn : picture).name);
     glBindSampler(unit, _samplers[int(sampling)]);
-    if (texture->view() || picture.revision == texture->revision()) return;
-    Upload(*texture, size);
+    if (current || standIn) return;
+    Upload(picture.levels.valid() ? picture.levels.get() : LevelsOf(*texture, size));
     picture.revision = texture->revision();
+}
+
+GpuStore::Picture* GpuStore::StandInFor(const std::shared_ptr<const Texture>& texture, Picture& picture, Size size) {
+    if (texture->revision() != 0) return nullptr;
+    auto& others = size == Size::whole ? _reduced : _pictures;
+    const auto other = others.find(texture.get());
+    if (other == others.end() || other->second.source.expired() || other->second.revision != 0) return nullptr;
+    if (!picture.levels.valid()) {
+        picture.levels = std::async(std::launch::async, [texture, size] { return LevelsOf(*texture, size); });
+    }
+    return picture.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? nullptr : &other->second;
 }
 
 GpuStore::Picture& GpuStore::PictureOf(const std::shared_ptr<const Texture>& texture, Size size) {

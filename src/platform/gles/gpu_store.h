@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -27,6 +28,8 @@ public:
         int revision = -1;
         int lastUse = 0;  ///< A frame.
         GlTexture name;
+        /// Its levels, while another thread decodes and shrinks them.
+        std::future<std::vector<Pixels>> levels;
     };
 
     GpuStore();
@@ -45,6 +48,10 @@ public:
     void KeepOnly(const std::set<const Texture*>& wanted);
 
 private:
+    /// Decoding a large picture would stall the frame in which a figure first comes near or goes far. So where a
+    /// file's picture in one size is ready, it stands in while the other is made on another thread.
+    Picture* StandInFor(const std::shared_ptr<const Texture>& texture, Picture& picture, Size size);
+
     struct Shape {
         std::weak_ptr<const Mesh> source;
         GlVertexArray array;

@@ -11,7 +11,7 @@ constexpr float kTop = 300;
 constexpr float kDepthRange = 420;
 
 constexpr int kTiles = 16;  // Each way.
-/// In tiles: shadows fade out at the first, and tiles out to the second are drawn ahead of need, one in a frame.
+/// In tiles: shadows fade out at the first, and tiles out to the second are drawn ahead of need.
 constexpr float kReach = 6.8f;
 constexpr float kLookAhead = 7.45f;
 /// A software renderer takes half a megabyte for each tile that waits its turn, and never gives it back.
@@ -108,14 +108,13 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
     }
     std::ranges::sort(missing, {}, &std::pair<float, glm::ivec2>::first);
 
-    if (!missing.empty() && missing.front().first < kReach) {
-        // The scene is new or the camera has jumped.
-        for (int painted = 0; const auto& [distance, tile] : missing) {
-            PaintTile(tile, camera, painter);
-            if (painter.software() && ++painted % kTilesInFlight == 0) glFinish();
-        }
-    } else if (!missing.empty()) {
-        PaintTile(missing.front().second, camera, painter);
+    // Where the scene is new or the camera has jumped, the tiles within reach are painted at once. Those beyond, and
+    // then any ahead of need, follow one in a frame.
+    int painted = 0;
+    for (const auto& [distance, tile] : missing) {
+        if (painted > 0 && distance >= kReach) break;
+        PaintTile(tile, camera, painter);
+        if (painter.software() && ++painted % kTilesInFlight == 0) glFinish();
     }
     const float reach = kReach * _tileSide;
     pass.stillMap = Vec4(_centre, 1 / (kTiles * _tileSide), 1 / (reach * reach));
