@@ -81,6 +81,30 @@ TEST_P(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
     }
 }
 
+TEST_P(Drawn, AFigureKeepsItsPictureInEveryFrameAsItComesNearAndGoesFar) {
+    camera.background = kBlack;
+    MeshBuilder card;
+    for (Vec2 corner : {Vec2(-2, 2), Vec2(2, 2), Vec2(2, -2), Vec2(-2, -2)})
+        card.Add({Vec3(corner, 0), -kForward, (corner + 2.f) / 4.f}, {});
+    card.Quad(0, 1, 2, 3);
+    auto& figure = Object::Create("figure").Add<SkinnedRenderer>();
+    figure.meshes = {card.Finish()};
+    std::vector<std::uint8_t> red(1024 * 1024 * 4, 0);
+    for (std::size_t pixel = 0; pixel < red.size(); pixel += 4) red[pixel] = red[pixel + 3] = 255;
+    figure.materials = {{.mainTexture = Texture::FromPixels({1024, 1024, red}), .shading = Shading::unlit}};
+    figure.joints = {figure.object().AddChild("joint")};
+    figure.inverseBindPoses = std::make_shared<std::vector<Mat4>>(1, Mat4(1));
+
+    for (Quality::level = 1; Quality::level <= 3; ++Quality::level) {
+        for (const float away : {30.f, 1.5f, 1.5f, 1.5f, 30.f, 30.f, 1.5f}) {
+            camera.object().SetPosition({0, 0, -away}).LookAt({});
+            Testing::RunFrames(1);
+            Draw();
+            EXPECT_GT(At({kWidth / 2, kHeight / 2}).r, 0.95f) << away << " away at level " << Quality::level;
+        }
+    }
+}
+
 TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
     camera.background = kBlack;
     Object& slanted = Object::Create("card").SetPosition({0, 0, 3}).SetRotation(Euler(0, 0, 30));
