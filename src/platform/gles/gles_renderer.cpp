@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 #include "engine/core/device.h"
 #include "engine/graphics/camera.h"
 #include "platform/gles/sun_shadows.h"
@@ -112,13 +114,18 @@ public:
         for (const Overlay::Batch& batch : overlay.batches) RefreshTarget(batch.texture);
 
         const glm::ivec2 size(Screen::width, Screen::height);
-        if (const Camera* camera = Camera::main()) {
+        const Camera* camera = Camera::main();
+        const bool opening = camera != _camera.get();
+        if (camera) {
             DrawScene(*camera, size);
         } else {
             Clear(0, size, kBlack);
             _unseen.clear();
         }
         _painter.PaintOverlay(overlay, size);
+        // The last scene's copies are gone now. Freed memory is kept for the next frames, so without this the
+        // holes that scene left would add up to the peak.
+        if (opening) malloc_trim(0);
     }
 
     void Finish() override { glFinish(); }
