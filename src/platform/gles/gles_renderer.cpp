@@ -149,6 +149,7 @@ private:
         if (opening) {
             _unseen = SamplesOfScene();
             ForgetOtherTextures(_unseen, view.draws);
+            malloc_trim(0);  // What the last scene left, before the first frame of this one takes more.
         }
         _camera = &camera;
 
