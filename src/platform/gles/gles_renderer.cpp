@@ -1,5 +1,9 @@
 #include "platform/gles/gles_renderer.h"
 
+#include <chrono>
+
+#include <malloc.h>
+
 #include "engine/core/device.h"
 #include "engine/graphics/camera.h"
 #include "platform/gles/sun_shadows.h"
@@ -9,6 +13,9 @@ namespace Gles {
 namespace {
 
 constexpr int kSamples = 4;
+/// What a new scene may show later is compiled in its next frames, for about this long in each. A software renderer
+/// takes 50 to 300 ms for each variant of a shader, so it gets through one in a frame.
+constexpr std::chrono::milliseconds kWarmingInAFrame{8};
 /// Render targets are drawn this much larger each way, and shrinking them smooths their edges.
 constexpr int kTargetScale = 2;
 
@@ -107,12 +114,18 @@ public:
         for (const Overlay::Batch& batch : overlay.batches) RefreshTarget(batch.texture);
 
         const glm::ivec2 size(Screen::width, Screen::height);
-        if (const Camera* camera = Camera::main()) {
+        const Camera* camera = Camera::main();
+        const bool opening = camera != _camera.get();
+        if (camera) {
             DrawScene(*camera, size);
         } else {
             Clear(0, size, kBlack);
+            _unseen.clear();
         }
         _painter.PaintOverlay(overlay, size);
+        // The last scene's copies are gone now. Freed memory is kept for the next frames, so without this the
+        // holes that scene left would add up to the peak.
+        if (opening) malloc_trim(0);
     }
 
     void Finish() override { glFinish(); }
@@ -132,8 +145,12 @@ public:
 private:
     void DrawScene(const Camera& camera, glm::ivec2 size) {
         const View view = View::Of(camera);
-        const std::vector<Draw> samples = _camera.get() == &camera ? std::vector<Draw>() : SamplesOfScene();
-        if (!samples.empty()) ForgetOtherTextures(samples, view.draws);
+        const bool opening = _camera.get() != &camera;
+        if (opening) {
+            _unseen = SamplesOfScene();
+            ForgetOtherTextures(_unseen, view.draws);
+            malloc_trim(0);  // What the last scene left, before the first frame of this one takes more.
+        }
         _camera = &camera;
 
         for (const Draw& draw : view.draws) RefreshTarget(draw.material.mainTexture);
@@ -147,12 +164,20 @@ private:
               view.background.value_or(view.daylight.horizon).WithAlpha(1));
 
         const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
-        if (!samples.empty()) {
-            // What a new scene may show later is uploaded and compiled now, or the game would stumble over it then.
-            _painter.PaintSurfaces(pass, size.y, samples, shadowsOn);
-        }
         _painter.PaintSurfaces(pass, size.y, view.draws, shadowsOn);
+        if (!opening) WarmUp(pass, size.y, shadowsOn);
         if (_smoothed) _smoothed->ShowInWindow(_painter);
+    }
+
+    /// Uploads and compiles, a part in each frame, what the scene may show later, or the game would stumble over it
+    /// then. The first frame draws only what it shows, so that a scene appears at once.
+    void WarmUp(const PassUniforms& pass, int height, const Painter::ShadowsOn& shadowsOn) {
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t painted = 0;
+        while (painted < _unseen.size() && std::chrono::steady_clock::now() - start < kWarmingInAFrame) {
+            _painter.PaintSurfaces(pass, height, std::span(_unseen).subspan(painted++, 1), shadowsOn);
+        }
+        _unseen.erase(_unseen.begin(), _unseen.begin() + std::ptrdiff_t(painted));
     }
 
     /// Multisampling looks best, but more than doubles a software renderer's work.
@@ -201,6 +226,7 @@ private:
     SunShadows _shadows;
     Ref<const Camera> _camera;  ///< That of the last drawn frame; each scene has its own.
     std::optional<SmoothedScreen> _smoothed;
+    std::vector<Draw> _unseen;  ///< Samples of the scene, degenerate, still to be painted once.
 };
 
 }  // namespace
