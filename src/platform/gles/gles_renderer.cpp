@@ -16,6 +16,7 @@ constexpr int kSamples = 4;
 /// What a new scene may show later is compiled in its next frames, for about this long in each. A software renderer
 /// takes 50 to 300 ms for each variant of a shader, so it gets through one in a frame.
 constexpr std::chrono::milliseconds kWarmingInAFrame{8};
+constexpr std::size_t kWarmingDraws = 48;  ///< At most in a frame, which keeps within its budget of draw calls.
 /// Render targets are drawn this much larger each way, and shrinking them smooths their edges.
 constexpr int kTargetScale = 2;
 
@@ -148,6 +149,7 @@ private:
         const bool opening = _camera.get() != &camera;
         if (opening) {
             _unseen = SamplesOfScene();
+            _resampled = false;
             ForgetOtherTextures(_unseen, view.draws);
             malloc_trim(0);  // What the last scene left, before the first frame of this one takes more.
         }
@@ -170,11 +172,15 @@ private:
     }
 
     /// Uploads and compiles, a part in each frame, what the scene may show later, or the game would stumble over it
-    /// then. The first frame draws only what it shows, so that a scene appears at once.
+    /// then. The first frame draws only what it shows, so that a scene appears at once. Once through, the scene is
+    /// sampled again for what it put on in its first frames, such as a herd's coats.
     void WarmUp(const PassUniforms& pass, int height, const Painter::ShadowsOn& shadowsOn) {
+        if (_unseen.empty() && !std::exchange(_resampled, true)) _unseen = SamplesOfScene();
         const auto start = std::chrono::steady_clock::now();
         std::size_t painted = 0;
-        while (painted < _unseen.size() && std::chrono::steady_clock::now() - start < kWarmingInAFrame) {
+        const std::size_t most = std::min(_unseen.size(), kWarmingDraws);
+        while (painted < most && std::chrono::steady_clock::now() - start < kWarmingInAFrame &&
+               _painter.Prepared(_unseen[painted])) {
             _painter.PaintSurfaces(pass, height, std::span(_unseen).subspan(painted++, 1), shadowsOn);
         }
         _unseen.erase(_unseen.begin(), _unseen.begin() + std::ptrdiff_t(painted));
@@ -227,6 +233,7 @@ private:
     Ref<const Camera> _camera;  ///< That of the last drawn frame; each scene has its own.
     std::optional<SmoothedScreen> _smoothed;
     std::vector<Draw> _unseen;  ///< Samples of the scene, degenerate, still to be painted once.
+    bool _resampled = false;
 };
 
 }  // namespace

@@ -115,14 +115,33 @@ void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
     picture.revision = texture->revision();
 }
 
+bool GpuStore::Prepare(const std::shared_ptr<const Texture>& texture, Size size) {
+    if (!texture || texture->view() || texture->revision() != 0) return true;
+    if (size == Size::reduced && texture->width() <= kReducedWidth) size = Size::whole;
+    Picture& picture = PictureOf(texture, size);
+    if (picture.revision == 0) return true;
+    if (picture.levels.valid()) return picture.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (_decoding == 0) picture.levels = Decoding(texture, size);
+    return false;
+}
+
+std::future<std::vector<Pixels>> GpuStore::Decoding(const std::shared_ptr<const Texture>& texture, Size size) {
+    ++_decoding;
+    return std::async(std::launch::async, [this, texture, size] {
+        const struct Done {
+            std::atomic<int>& decoding;
+            ~Done() { --decoding; }
+        } done{_decoding};
+        return LevelsOf(*texture, size);
+    });
+}
+
 GpuStore::Picture* GpuStore::StandInFor(const std::shared_ptr<const Texture>& texture, Picture& picture, Size size) {
     if (texture->revision() != 0) return nullptr;
     auto& others = size == Size::whole ? _reduced : _pictures;
     const auto other = others.find(texture.get());
     if (other == others.end() || other->second.source.expired() || other->second.revision != 0) return nullptr;
-    if (!picture.levels.valid()) {
-        picture.levels = std::async(std::launch::async, [texture, size] { return LevelsOf(*texture, size); });
-    }
+    if (!picture.levels.valid()) picture.levels = Decoding(texture, size);
     return picture.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? nullptr : &other->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <set>
@@ -39,6 +40,9 @@ public:
     /// None binds white.
     void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling,
               Size size = Size::whole);
+    /// Whether a picture is ready to bind at once. That of a file which is not is decoded and shrunk on another thread,
+    /// one at a time.
+    bool Prepare(const std::shared_ptr<const Texture>& texture, Size size = Size::whole);
     /// The copy as it stands, for drawing into a render target.
     Picture& PictureOf(const std::shared_ptr<const Texture>& texture, Size size = Size::whole);
 
@@ -51,6 +55,7 @@ private:
     /// Decoding a large picture would stall the frame in which a figure first comes near or goes far. So where a
     /// file's picture in one size is ready, it stands in while the other is made on another thread.
     Picture* StandInFor(const std::shared_ptr<const Texture>& texture, Picture& picture, Size size);
+    std::future<std::vector<Pixels>> Decoding(const std::shared_ptr<const Texture>& texture, Size size);
 
     struct Shape {
         std::weak_ptr<const Mesh> source;
@@ -60,6 +65,7 @@ private:
         GlBuffer indices;
     };
 
+    std::atomic<int> _decoding = 0;  ///< Pictures on other threads; before those that wait for them.
     std::unordered_map<const Mesh*, Shape> _shapes;
     std::unordered_map<const Texture*, Picture> _pictures;
     std::unordered_map<const Texture*, Picture> _reduced;

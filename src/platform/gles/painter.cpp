@@ -76,6 +76,11 @@ void Painter::PaintSurfaces(const PassUniforms& pass, int height, std::span<cons
     EnableBlending(false);
 }
 
+bool Painter::Prepared(const Draw& draw) {
+    const bool main = store.Prepare(draw.material.mainTexture, SizeFor(draw, false));
+    return (!(SurfaceFeatures(draw) & ground) || store.Prepare(draw.material.detailTexture)) && main;
+}
+
 void Painter::PaintCasters(const PassUniforms& pass, std::span<const Draw> draws) {
     Begin(pass, draws);
     std::size_t firstInstance = 0;

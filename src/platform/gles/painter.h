@@ -23,6 +23,8 @@ public:
     /// `height` is that of the view, in pixels.
     void PaintSurfaces(const PassUniforms& pass, int height, std::span<const Draw> draws,
                        const ShadowsOn& shadowsOn = {});
+    /// Whether the pictures that a draw far off needs are ready; those that are not are decoded on another thread.
+    bool Prepared(const Draw& draw);
     /// Depth alone.
     void PaintCasters(const PassUniforms& pass, std::span<const Draw> draws);
     /// Copies a picture of the whole screen, smoothing its edges.
