@@ -142,6 +142,7 @@ void Driver::Skip(double hours) {
 }
 
 void Driver::Shot(const std::string& path) {
+    if (!_renderer) Draw();  // A software renderer shows the sky alone in its very first frame.
     Draw();
     std::ofstream file(path, std::ios::binary);
     if (!(file << EncodePng(renderer().ReadScreen()) << std::flush)) throw std::runtime_error("cannot write " + path);

@@ -28,6 +28,11 @@ protected:
     }
 
     void Draw(const Overlay& overlay = {}) {
+        // A software renderer shows the sky alone in its very first frame.
+        if (!std::exchange(_drawn, true)) DrawOnce(overlay);
+        DrawOnce(overlay);
+    }
+    void DrawOnce(const Overlay& overlay = {}) {
         _device->DrawScreen(overlay);
         _picture = _device->ReadScreen();
     }
@@ -44,6 +49,7 @@ private:
     std::optional<Window> _window;
     std::unique_ptr<RenderDevice> _device;
     Pixels _picture;
+    bool _drawn = false;
 };
 
 TEST_P(Drawn, SceneryAndSkinnedFiguresCastShadowsAtEveryLevelAndPlace) {
@@ -117,6 +123,20 @@ TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
         }
         EXPECT_EQ(greys > 100, Quality::level > 1) << greys << " at level " << Quality::level;
     }
+}
+
+TEST_P(Drawn, ASoftwareRendererShowsTheSkyAloneInItsVeryFirstFrame) {
+    Object::Create("card").SetPosition({0, 0, 2}).Add<Renderer>(Stock::Card(),
+                                                                Material{.color = kRed, .shading = Shading::unlit});
+    const auto red = [this] { return At({kWidth / 2, kHeight / 2}).g < 0.1f; };
+    DrawOnce();
+    if (GetParam() == std::string("llvmpipe")) {
+        EXPECT_GT(At({kWidth / 2, kHeight / 2}).b, 0.5f) << "the sky";
+    } else {
+        EXPECT_TRUE(red()) << "a graphics card draws the whole view at once";
+    }
+    DrawOnce();
+    EXPECT_TRUE(red());
 }
 
 TEST_P(Drawn, APortraitTakenInAnUndrawnFrameShowsUprightInTheOverlay) {

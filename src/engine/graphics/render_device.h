@@ -18,7 +18,8 @@ public:
     virtual ~RenderDevice() = default;
 
     /// Draws the main camera's view at the size of the screen, and `overlay` over it. Render targets are drawn when
-    /// they are first shown, so they are right even after frames that were not drawn.
+    /// they are first shown, so they are right even after frames that were not drawn. A software renderer shows the
+    /// sky alone in its very first frame.
     virtual void DrawScreen(const Overlay& overlay) = 0;
     /// Waits until all that was drawn is finished.
     virtual void Finish() = 0;

@@ -146,6 +146,10 @@ public:
 private:
     void DrawScene(const Camera& camera, glm::ivec2 size) {
         const View view = View::Of(camera);
+        // On a software renderer, the very first frame shows the sky alone behind the overlay, and the whole view
+        // follows in the next. Such a driver takes seconds to compile a scene's shaders when its cache is empty, and
+        // the window would stay empty meanwhile.
+        if (_painter.software() && !std::exchange(_viewDrawnBefore, true)) return DrawSkyAlone(view, size);
         const bool opening = _camera.get() != &camera;
         if (opening) {
             _unseen = SamplesOfScene();
@@ -159,16 +163,29 @@ private:
         PassUniforms pass = UniformsOf(view);
         if (!view.draws.empty()) _shadows.Update(camera, _painter, pass);
 
+        PrepareScreen(view, size);
+        const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
+        _painter.PaintSurfaces(pass, size.y, view.draws, shadowsOn);
+        if (!opening) WarmUp(pass, size.y, shadowsOn);
+        if (_smoothed) _smoothed->ShowInWindow(_painter);
+    }
+
+    void DrawSkyAlone(const View& view, glm::ivec2 size) {
+        const auto isSky = [](const Draw& draw) { return draw.material.shading == Shading::sky; };
+        const auto sky = std::ranges::find_if(view.draws, isSky);
+        PrepareScreen(view, size);
+        _painter.PaintSurfaces(UniformsOf(view), size.y,
+                               std::span(sky, std::find_if_not(sky, view.draws.end(), isSky)));
+        if (_smoothed) _smoothed->ShowInWindow(_painter);
+    }
+
+    /// Binds where the scene is drawn, and clears it.
+    void PrepareScreen(const View& view, glm::ivec2 size) {
         const Smoothing smoothing = ChooseSmoothing();
         if (_smoothed && !_smoothed->Suits(smoothing, size)) _smoothed.reset();
         if (!_smoothed && smoothing != Smoothing::none) _smoothed.emplace(smoothing, size);
         Clear(_smoothed ? _smoothed->framebuffer() : 0, size,
               view.background.value_or(view.daylight.horizon).WithAlpha(1));
-
-        const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
-        _painter.PaintSurfaces(pass, size.y, view.draws, shadowsOn);
-        if (!opening) WarmUp(pass, size.y, shadowsOn);
-        if (_smoothed) _smoothed->ShowInWindow(_painter);
     }
 
     /// Uploads and compiles, a part in each frame, what the scene may show later, or the game would stumble over it
@@ -234,6 +251,7 @@ private:
     std::optional<SmoothedScreen> _smoothed;
     std::vector<Draw> _unseen;  ///< Samples of the scene, degenerate, still to be painted once.
     bool _resampled = false;
+    bool _viewDrawnBefore = false;
 };
 
 }  // namespace
