@@ -93,13 +93,14 @@ uniform sampler2DShadow uMovingShadows;
 #define PIXEL_SHADOWS
 #endif
 
+// A map has one level, named so that no level is worked out for each lookup.
 float Lookup(sampler2DShadow shadows, vec4 map, vec3 place, vec2 uv, float texel) {
 #ifdef SOFT_SHADOWS
-    float lit = (texture(shadows, vec3(uv + vec2(0.75, 0.2) * texel, place.z)) +
-                 texture(shadows, vec3(uv + vec2(-0.55, 0.55) * texel, place.z)) +
-                 texture(shadows, vec3(uv + vec2(-0.2, -0.75) * texel, place.z))) / 3.0;
+    float lit = (textureLod(shadows, vec3(uv + vec2(0.75, 0.2) * texel, place.z), 0.0) +
+                 textureLod(shadows, vec3(uv + vec2(-0.55, 0.55) * texel, place.z), 0.0) +
+                 textureLod(shadows, vec3(uv + vec2(-0.2, -0.75) * texel, place.z), 0.0)) / 3.0;
 #else
-    float lit = texture(shadows, vec3(uv, place.z));
+    float lit = textureLod(shadows, vec3(uv, place.z), 0.0);
 #endif
     vec2 fromCentre = place.xy - map.xy;
     return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * map.w * 3.0 - 2.0, 0.0, 1.0));
@@ -357,8 +358,9 @@ inline constexpr const char* kSmoothingFragment = R"(
 uniform sampler2D uMain;
 out vec4 oColor;
 
+// The picture has one level, named so that no level is worked out for each fetch.
 vec3 At(vec2 pixel) {
-    return texture(uMain, pixel * uTexel.xy).rgb;
+    return textureLod(uMain, pixel * uTexel.xy, 0.0).rgb;
 }
 
 void main() {
