@@ -160,7 +160,10 @@ RenderDevice& Driver::renderer() {
 
 void Driver::Draw() {
     Game::Draw(renderer());
-    renderer().Finish();
+}
+
+void Driver::FinishDrawing() {
+    if (_renderer) _renderer->Finish();
 }
 
 Json Driver::Execute(std::string_view line) {

@@ -25,8 +25,11 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
+    /// A drawn frame is finished while the next one is moved and gathered, as in the game's window.
     void RunFrame(bool draw = false);
     void Wait(double seconds, bool draw = false);
+    /// Waits until all that was drawn is finished.
+    void FinishDrawing();
     /// A press, a frame, the release, a frame.
     void Tap(Vec2 at);
     /// Each of these is followed by a frame.

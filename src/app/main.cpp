@@ -39,6 +39,7 @@ DateTime LocalTime() {
 void Play(GameOptions options, bool fullscreen) {
     Window window(Screen::width, Screen::height, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
     const auto renderer = MakeGlesRenderer();
+    renderer->showLastFrame = [&] { window.Present(); };
     std::random_device entropy;
     options.seed = std::uint64_t{entropy()} << 32 | entropy();  // All 64 bits: the device id is drawn from it.
     options.now = LocalTime();
@@ -57,10 +58,7 @@ void Play(GameOptions options, bool fullscreen) {
         const Clock::time_point now = Clock::now();
         const double seconds = Duration(now - std::exchange(frameStart, now)).count();
         Time::SetNow(LocalTime().AddSeconds(-seconds));  // The frame moves it on to the present.
-        Frame::Run(seconds, [&] {
-            Game::Draw(*renderer);
-            window.Present();
-        });
+        Frame::Run(seconds, [&] { Game::Draw(*renderer); });
     }
 }
 

@@ -43,6 +43,14 @@ protected:
     }
     Color Showing(Vec3 point) const { return At(camera.WorldToScreenPoint(point)); }
 
+    /// Notes the middle of the window each time the last frame is shown.
+    void NoteShownFrames(std::vector<Color>& shown) {
+        _device->showLastFrame = [this, &shown] {
+            _picture = _device->ReadScreen();
+            shown.push_back(At({kWidth / 2, kHeight / 2}));
+        };
+    }
+
     Camera& camera = Camera::CreateMain();
 
 private:
@@ -122,6 +130,26 @@ TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
             greys += std::abs(At({index % kWidth, index / kWidth}).g - 0.5f) < 0.4f;
         }
         EXPECT_EQ(greys > 100, Quality::level > 1) << greys << " at level " << Quality::level;
+    }
+}
+
+TEST_P(Drawn, EachFrameShowsTheLastOneWholeBeforeItDrawsOverTheWindow) {
+    std::vector<Color> shown;
+    NoteShownFrames(shown);
+    const Color colors[] = {kRed, {0, 1, 0}, {0, 0, 1}, kRed};
+    // Low detail draws the view in the window itself; above it, the view is smoothed into the window.
+    for (Quality::level = 1; Quality::level <= 2; ++Quality::level) {
+        for (const Color color : colors) {
+            camera.background = color;
+            DrawOnce();
+        }
+    }
+    ASSERT_EQ(shown.size(), 2 * std::size(colors) - 1) << "the first frame has none before it";
+    for (std::size_t frame = 0; frame < shown.size(); ++frame) {
+        const Color& last = colors[frame % std::size(colors)];
+        EXPECT_NEAR(shown[frame].r, last.r, 0.02f) << frame;
+        EXPECT_NEAR(shown[frame].g, last.g, 0.02f) << frame;
+        EXPECT_NEAR(shown[frame].b, last.b, 0.02f) << frame;
     }
 }
 

@@ -84,11 +84,13 @@ void Measure(const Scenario& scenario, const Options& options) {
     const double launch = SecondsOf([&] {
         player.emplace(DriverOptions{.fps = kFps});
         player->RunFrame(true);
+        player->FinishDrawing();
     });
     if (scenario.prepare) scenario.prepare();
     const double sceneChange = SecondsOf([&] {
         Game::OpenAfterStartUp(scenario.scene);
         player->RunFrame(true);
+        player->FinishDrawing();
     });
 
     if (scenario.begin) scenario.begin(*player);
@@ -127,6 +129,7 @@ void MeasureEveryScene(const Options& options) {
             Scene::Load(scene);
             Scene::ChangeIfAsked();
             player.RunFrame(true);
+            player.FinishDrawing();
         });
         slowest = std::max(slowest, {seconds, scene});
         for (int frame = 0; frame < kWarmUpFrames; ++frame) player.RunFrame(true);

@@ -120,10 +120,13 @@ public:
         if (camera) {
             DrawScene(*camera, size);
         } else {
+            ShowLastFrame();
             Clear(0, size, kBlack);
             _unseen.clear();
         }
         _painter.PaintOverlay(overlay, size);
+        glFlush();  // So that the last passes are drawn while the next frame is moved and gathered.
+        _lastShown = false;
         // The last scene's copies are gone now. Freed memory is kept for the next frames, so without this the
         // holes that scene left would add up to the peak.
         if (opening) malloc_trim(0);
@@ -146,6 +149,7 @@ public:
 private:
     void DrawScene(const Camera& camera, glm::ivec2 size) {
         const View view = View::Of(camera);
+        ShowLastFrame();
         // On a software renderer, the very first frame shows the sky alone behind the overlay, and the whole view
         // follows in the next. Such a driver takes seconds to compile a scene's shaders when its cache is empty, and
         // the window would stay empty meanwhile.
@@ -177,6 +181,12 @@ private:
         _painter.PaintSurfaces(UniformsOf(view), size.y,
                                std::span(sky, std::find_if_not(sky, view.draws.end(), isSky)));
         if (_smoothed) _smoothed->ShowInWindow(_painter);
+    }
+
+    /// Once in a frame, before the window is drawn over. Only render targets are drawn before it.
+    void ShowLastFrame() {
+        if (std::exchange(_lastShown, true) || !std::exchange(_drawnBefore, true)) return;
+        showLastFrame ? showLastFrame() : glFinish();
     }
 
     /// Binds where the scene is drawn, and clears it.
@@ -252,6 +262,8 @@ private:
     std::vector<Draw> _unseen;  ///< Samples of the scene, degenerate, still to be painted once.
     bool _resampled = false;
     bool _viewDrawnBefore = false;
+    bool _drawnBefore = false;  ///< So that there is a last frame to show.
+    bool _lastShown = false;    ///< In this frame.
 };
 
 }  // namespace
