@@ -88,8 +88,8 @@ inline constexpr const char* kShadows = R"(
 uniform sampler2DShadow uStillShadows;
 uniform sampler2DShadow uMovingShadows;
 
-// Leaves lie many deep, and are small: their shadow is found for each vertex.
-#if defined(STILL_SHADOWS) && !defined(FOLIAGE)
+// Leaves lie many deep, and are small, and figures are finely shaped: their shadow is found for each vertex.
+#if defined(STILL_SHADOWS) && !defined(FOLIAGE) && !defined(SKINNED)
 #define PIXEL_SHADOWS
 #endif
 
