@@ -340,7 +340,8 @@ in vec4 vSkyClearness;
 out vec4 oColor;
 
 void main() {
-    vec4 cloud = texture(uMain, vUv);
+    // The picture is spread so wide that it is drawn larger than it is, and naming its level spares working one out.
+    vec4 cloud = textureLod(uMain, vUv, 0.0);
     oColor = vec4(mix(vSkyClearness.rgb, cloud.rgb, cloud.a * vSkyClearness.a), 1.0);
 }
 )";
