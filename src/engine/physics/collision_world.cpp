@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/scene/object.h"
@@ -69,6 +71,49 @@ struct Filtered : Closest {
 
     const CollisionWorld::Filter& accepts;
 };
+
+/// Whether two convex shapes overlap once each is grown by its margin, or nothing when that cannot be told. Only the
+/// distance between their cores is found: how deep they lie in each other, most of the cost of a contact, is not.
+std::optional<bool> Overlap(const btConvexShape& a, const btTransform& aPlace, const btConvexShape& b,
+                            const btTransform& bPlace) {
+    btGjkEpaSolver2::sResults results;
+    const btVector3 guess = bPlace.getOrigin() - aPlace.getOrigin();
+    if (btGjkEpaSolver2::Distance(&a, aPlace, &b, bPlace, guess, results)) {
+        return results.distance <= a.getMargin() + b.getMargin();
+    }
+    if (results.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return std::nullopt;
+}
+
+/// The same for a convex shape and the triangles of a mesh near it.
+std::optional<bool> Overlap(const btConvexShape& shape, const btTransform& place, const Body& mesh) {
+    struct EachTriangle : btTriangleCallback {
+        EachTriangle(const btConvexShape& convex, const btTransform& inMesh, btScalar triangleMargin)
+            : shape(convex), place(inMesh), margin(triangleMargin) {}
+        void processTriangle(btVector3* corners, int, int) override {
+            if (touching) return;
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(margin);
+            const std::optional<bool> overlap = Overlap(shape, place, triangle, btTransform::getIdentity());
+            touching = overlap.value_or(false);
+            unsure |= !overlap;
+        }
+        const btConvexShape& shape;
+        const btTransform place;
+        const btScalar margin;
+        bool touching = false;
+        bool unsure = false;
+    };
+    const auto& triangles = static_cast<const btConcaveShape&>(*mesh.shape);
+    EachTriangle each(shape, mesh.object.getWorldTransform().inverseTimes(place), triangles.getMargin());
+    btVector3 min, max;
+    shape.getAabb(each.place, min, max);
+    const btVector3 margin(each.margin, each.margin, each.margin);
+    triangles.processAllTriangles(&each, min - margin, max + margin);
+    if (each.touching) return true;
+    if (each.unsure) return std::nullopt;
+    return false;
+}
 
 }  // namespace
 
@@ -168,6 +213,20 @@ std::vector<Body*> CollisionWorld::Near(const btVector3& min, const btVector3& m
 }
 
 bool CollisionWorld::Touch(Body& a, Body& b) {
+    const btTransform& aPlace = a.object.getWorldTransform();
+    const btTransform& bPlace = b.object.getWorldTransform();
+    const auto* aConvex = a.triangles ? nullptr : static_cast<const btConvexShape*>(a.shape.get());
+    const auto* bConvex = b.triangles ? nullptr : static_cast<const btConvexShape*>(b.shape.get());
+    std::optional<bool> overlap;
+    if (aConvex && bConvex)
+        overlap = Overlap(*aConvex, aPlace, *bConvex, bPlace);
+    else if (aConvex)
+        overlap = Overlap(*aConvex, aPlace, b);
+    else if (bConvex)
+        overlap = Overlap(*bConvex, bPlace, a);
+    if (overlap) return *overlap;
+
+    // Two meshes, or a pair too slight for the quick test to tell: the whole contact is worked out.
     struct Any : btCollisionWorld::ContactResultCallback {
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {

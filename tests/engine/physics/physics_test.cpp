@@ -125,6 +125,46 @@ TEST(Physics, AThinTriggerCannotBeSkippedButATeleportPassesIt) {
     }
 }
 
+/// A shape of each kind with its top or bottom at y = 0, reaching up or down.
+Collider& Shape(std::string_view kind, float side) {
+    Object& object = Object::Create(std::string(kind));
+    const Vec3 middle = kUp * side;
+    if (kind == "box") {
+        BoxCollider& box = object.Add<BoxCollider>();
+        box.size = {2, 2, 2};
+        box.center = middle;
+        return box;
+    }
+    if (kind == "sphere") {
+        SphereCollider& sphere = object.Add<SphereCollider>();
+        sphere.radius = 1;
+        sphere.center = middle;
+        return sphere;
+    }
+    CapsuleCollider& capsule = object.Add<CapsuleCollider>();
+    capsule.height = 4;
+    capsule.center = middle * 2.f;
+    return capsule;
+}
+
+TEST(Physics, ShapesTouchWhenTheyMeetAndNotAHairsBreadthApart) {
+    for (const float gap : {0.02f, -0.02f, -0.6f}) {
+        for (const char* still : {"box", "sphere", "capsule", "terrain"}) {
+            for (const char* mover : {"box", "sphere", "capsule"}) {
+                Collider& under = std::string_view(still) == "terrain" ? Terrain(0) : Shape(still, -1);
+                under.isTrigger = true;
+                const Sensor& sensor = under.object().Add<Sensor>();
+                Collider& over = Shape(mover, 1);
+                over.object().SetPosition(kUp * gap);
+                over.moves = true;
+                RunFrames(2);
+                EXPECT_EQ(sensor.heard, gap > 0 ? "" : "enter ") << mover << " over " << still << ", " << gap;
+                ClearScene();
+            }
+        }
+    }
+}
+
 TEST(Physics, AFallingPoleHitsTheGroundOnce) {
     Terrain(0);
     BoxCollider& pole = Box({0, 5, 0}, {10, 0.4f, 0.4f});
