@@ -110,7 +110,7 @@ void BuildRaceHorse(Object& horse, const CrossPace& pace, VirtualCamera* freeLoo
     Animator& animator = Cast::AddWorldHorse(horse, Cast::HorseUse::crossCountry);
     Cast::AddMountedRiders(horse, Cast::HorseUse::crossCountry);
     // There are four of them, and their small triangles cost a software renderer dear, so only one that passes close
-    // by is drawn in full; a step coarser looks the same from the saddle behind.
+    // by is drawn in full. From the camera behind the field, a step coarser looks the same.
     for (Renderer* part : horse.GetAllInChildren<Renderer>(Inactive::include)) part->lodDistances = {10, 56};
     ParticleSystem& dust = AddHoofDust(horse);
     dust.color = Color::Hex(0xf4e6c4, 0.42f);  // Pale enough to show against the earth ride.
