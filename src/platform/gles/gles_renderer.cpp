@@ -149,6 +149,7 @@ public:
 private:
     void DrawScene(const Camera& camera, glm::ivec2 size) {
         const View view = View::Of(camera);
+        ShowLastFrame();
         // On a software renderer, the very first frame shows the sky alone behind the overlay, and the whole view
         // follows in the next. Such a driver takes seconds to compile a scene's shaders when its cache is empty, and
         // the window would stay empty meanwhile.
@@ -164,9 +165,7 @@ private:
 
         for (const Draw& draw : view.draws) RefreshTarget(draw.material.mainTexture);
         PassUniforms pass = UniformsOf(view);
-        // The shadows are gathered while the last frame is still being drawn.
         if (!view.draws.empty()) _shadows.Update(camera, _painter, pass);
-        ShowLastFrame();
 
         PrepareScreen(view, size);
         const auto shadowsOn = [this](const Draw& draw) { return _shadows.On(draw); };
@@ -176,7 +175,6 @@ private:
     }
 
     void DrawSkyAlone(const View& view, glm::ivec2 size) {
-        ShowLastFrame();
         const auto isSky = [](const Draw& draw) { return draw.material.shading == Shading::sky; };
         const auto sky = std::ranges::find_if(view.draws, isSky);
         PrepareScreen(view, size);
@@ -185,7 +183,7 @@ private:
         if (_smoothed) _smoothed->ShowInWindow(_painter);
     }
 
-    /// Once in a frame, before the window is drawn over. Only render targets and shadows are drawn before it.
+    /// Once in a frame, before the window is drawn over. Only render targets are drawn before it.
     void ShowLastFrame() {
         if (std::exchange(_lastShown, true) || !std::exchange(_drawnBefore, true)) return;
         showLastFrame ? showLastFrame() : glFinish();

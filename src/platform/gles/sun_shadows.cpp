@@ -14,6 +14,8 @@ constexpr int kTiles = 16;  // Each way.
 /// In tiles: shadows fade out at the first, and tiles out to the second are drawn ahead of need.
 constexpr float kReach = 6.8f;
 constexpr float kLookAhead = 7.45f;
+/// A software renderer takes half a megabyte for each tile that waits its turn, and never gives it back.
+constexpr int kTilesInFlight = 12;
 
 /// The map of things that move, in shadow distances: its side, and how far ahead of the camera its middle is.
 constexpr float kMovingSide = 2;
@@ -40,8 +42,7 @@ glm::ivec2 Wrapped(glm::ivec2 tile) {
 
 }  // namespace
 
-SunShadows::DepthMap::DepthMap(int sideTexels, int canvasTexels, GLenum wrap, TextureUnit unit)
-    : side(sideTexels), canvasSide(canvasTexels) {
+SunShadows::DepthMap::DepthMap(int sideTexels, GLenum wrap, TextureUnit unit) : side(sideTexels) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
@@ -51,26 +52,6 @@ SunShadows::DepthMap::DepthMap(int sideTexels, int canvasTexels, GLenum wrap, Te
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(wrap));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
-
-    glBindRenderbuffer(GL_RENDERBUFFER, canvas);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, canvasSide, canvasSide);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, canvas);
-}
-
-void SunShadows::DepthMap::BeginSquare(glm::ivec2 lowerLeft) {
-    corner = lowerLeft;
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer);
-    glViewport(0, 0, canvasSide, canvasSide);
-    glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void SunShadows::DepthMap::EndSquare() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, canvasSide, canvasSide, corner.x, corner.y, corner.x + canvasSide, corner.y + canvasSide,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void SunShadows::Update(const Camera& camera, Painter& painter, PassUniforms& pass) {
@@ -105,8 +86,8 @@ void SunShadows::Adopt(const Setting& setting) {
     if (setting == _setting) return;
     const Sizes sizes = SizesOf(setting.resolution);
     if (!_still || setting.resolution != _setting.resolution) {
-        _still.emplace(sizes.stillTexels, sizes.stillTexels / kTiles, GL_REPEAT, stillShadowUnit);
-        _moving.emplace(sizes.movingTexels, sizes.movingTexels, GL_CLAMP_TO_EDGE, movingShadowUnit);
+        _still.emplace(sizes.stillTexels, GL_REPEAT, stillShadowUnit);
+        _moving.emplace(sizes.movingTexels, GL_CLAMP_TO_EDGE, movingShadowUnit);
     }
     _setting = setting;
     _slots.assign(kTiles * kTiles, std::nullopt);
@@ -133,7 +114,7 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
     for (const auto& [distance, tile] : missing) {
         if (painted > 0 && distance >= kReach) break;
         PaintTile(tile, camera, painter);
-        ++painted;
+        if (painter.software() && ++painted % kTilesInFlight == 0) glFinish();
     }
     const float reach = kReach * _tileSide;
     pass.stillMap = Vec4(_centre, 1 / (kTiles * _tileSide), 1 / (reach * reach));
@@ -141,10 +122,17 @@ void SunShadows::UpdateStill(const Camera& camera, Painter& painter, PassUniform
 
 void SunShadows::PaintTile(glm::ivec2 tile, const Camera& camera, Painter& painter) {
     SlotOf(tile) = tile;
-    _still->BeginSquare(Wrapped(tile) * _still->canvasSide);
+    const int texels = _still->side / kTiles;
+    const glm::ivec2 corner = Wrapped(tile) * texels;
+    glBindFramebuffer(GL_FRAMEBUFFER, _still->framebuffer);
+    glViewport(corner.x, corner.y, texels, texels);
+    glScissor(corner.x, corner.y, texels, texels);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
     const Mat4 toClip = ToClip((Vec2(tile) + 0.5f) * _tileSide, _tileSide);
     painter.PaintCasters({.toClip = toClip}, StillShadowCasters(camera, Frustum(toClip)));
-    _still->EndSquare();
 }
 
 void SunShadows::UpdateMoving(const Camera& camera, Painter& painter, PassUniforms& pass) {
@@ -163,9 +151,10 @@ void SunShadows::UpdateMoving(const Camera& camera, Painter& painter, PassUnifor
         shade.max.z = 1;
     }
 
-    _moving->BeginSquare({0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, _moving->framebuffer);
+    glViewport(0, 0, _moving->side, _moving->side);
+    glClear(GL_DEPTH_BUFFER_BIT);
     painter.PaintCasters({.toClip = toClip}, casters);
-    _moving->EndSquare();
 }
 
 std::optional<glm::ivec2>& SunShadows::SlotOf(glm::ivec2 tile) {

@@ -23,24 +23,12 @@ public:
     unsigned On(const Draw& draw) const;
 
 private:
-    /// A software renderer keeps each pass it has drawn until it reuses it, and when a texture that any of them drew
-    /// into is bound again, it waits for everything it has been given. Surfaces bind the maps for nearly every draw,
-    /// so shadows are drawn on a canvas of their own and copied into the map.
     struct DepthMap {
-        /// The canvas holds a square of `canvasTexels`, drawn at a time.
-        DepthMap(int sideTexels, int canvasTexels, GLenum wrap, TextureUnit unit);
-        /// Binds the canvas, cleared, for drawing the square whose lower left texel is `corner`.
-        void BeginSquare(glm::ivec2 corner);
-        /// Copies the canvas into its square.
-        void EndSquare() const;
+        DepthMap(int sideTexels, GLenum wrap, TextureUnit unit);
 
         int side;
-        int canvasSide;
-        glm::ivec2 corner{0};
         GlTexture texture;
-        GlFramebuffer framebuffer;  ///< Holds `texture`, to be copied into.
-        GlRenderbuffer canvas;
-        GlFramebuffer canvasFramebuffer;
+        GlFramebuffer framebuffer;
     };
 
     /// What the kept tiles were drawn for.
