@@ -111,19 +111,26 @@ const Atlas::Glyph& Atlas::Find(const GlyphKey& key) {
     return entry->second;
 }
 
+Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
+    if (width > kWidth) return nullptr;
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height >= height && shelf.used + width <= kWidth;
+        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    // A shelf much taller than the piece would waste its height, so a new one is begun while there is room.
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    if ((lowest && lowest->height <= height * 3 / 2) || top + height > _texture->height()) return lowest;
+    return &_shelves.emplace_back(Shelf{top, height, 0});
+}
+
 Rect Atlas::Add(const Pixels& pixels) {
     // The edge texels are repeated all round, so that filtering never reaches a neighbour.
     const int width = pixels.width + 2, height = pixels.height + 2;
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& open) { return open.height == shelfHeight && open.used + width <= kWidth; });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-        if (top + shelfHeight > _texture->height() || width > kWidth) {
-            _overflowed = true;
-            return {};
-        }
-        shelf = _shelves.insert(shelf, {top, shelfHeight, 0});
+    Shelf* shelf = ShelfFor(width, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
+    if (!shelf) {
+        _overflowed = true;
+        return {};
     }
 
     Pixels& sheet = _texture->Edit();

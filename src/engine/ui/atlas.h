@@ -56,6 +56,8 @@ private:
     };
 
     Atlas();
+    /// The shelf on which a piece of that size goes, or none when the texture is full.
+    Shelf* ShelfFor(int width, int height);
     Rect Add(const Pixels& pixels);
 
     TexturePtr _texture;

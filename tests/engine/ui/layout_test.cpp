@@ -72,5 +72,23 @@ TEST(Overlay, MakesRoomWhenTheAtlasIsFull) {
     EXPECT_EQ(Atlas::Get().texture()->height(), 1024) << "stale glyphs are dropped rather than piled up";
 }
 
+TEST(Atlas, PacksPicturesOfManySizesTightly) {
+    Atlas& atlas = Atlas::Get();
+    atlas.Clear(false);
+    // Those of the riding screen, and letters of four sizes.
+    const std::pair<const char*, int> pictures[] = {
+        {"ui/stick_base", 0},  {"ui/stick_handle", 1}, {"ui/round_brown", 1}, {"ui/glyphs/camera", 1},
+        {"ui/glyphs/home", 1}, {"ui/glass", 1},        {"ui/icons/coin", 1},  {"ui/icons/gem", 1},
+        {"ui/round_green", 0}, {"ui/glyphs/jump", 0},  {"ui/round_cream", 1}, {"ui/icons/dismount", 1},
+        {"ui/bar", 1},         {"ui/pill", 1},         {"ui/round_gold", 1},  {"ui/glyphs/music_on", 1}};
+    for (const auto& [path, halvings] : pictures) atlas.Find(path, halvings);
+    for (const int quarterPixels : {64, 104, 128, 160}) {
+        for (char32_t character = U'!'; character <= U'~'; ++character) {
+            atlas.Find({Font::bold, character, quarterPixels, 0, 0});
+        }
+    }
+    EXPECT_FALSE(atlas.overflowed());
+}
+
 }  // namespace
 }  // namespace Kestrune
