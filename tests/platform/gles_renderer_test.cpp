@@ -119,7 +119,7 @@ TEST_P(Drawn, AFigureKeepsItsPictureInEveryFrameAsItComesNearAndGoesFar) {
     }
 }
 
-TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
+TEST_P(Drawn, EdgesAreSmoothedAtHighDetail) {
     camera.background = kBlack;
     Object& slanted = Object::Create("card").SetPosition({0, 0, 3}).SetRotation(Euler(0, 0, 30));
     slanted.Add<Renderer>(Stock::Card(), Material{.shading = Shading::unlit});
@@ -129,7 +129,7 @@ TEST_P(Drawn, EdgesAreSmoothedAboveLowDetail) {
         for (int index = 0; index < kWidth * kHeight; ++index) {
             greys += std::abs(At({index % kWidth, index / kWidth}).g - 0.5f) < 0.4f;
         }
-        EXPECT_EQ(greys > 100, Quality::level > 1) << greys << " at level " << Quality::level;
+        EXPECT_EQ(greys > 100, Quality::level > 2) << greys << " at level " << Quality::level;
     }
 }
 
@@ -137,8 +137,8 @@ TEST_P(Drawn, EachFrameShowsTheLastOneWholeBeforeItDrawsOverTheWindow) {
     std::vector<Color> shown;
     NoteShownFrames(shown);
     const Color colors[] = {kRed, {0, 1, 0}, {0, 0, 1}, kRed};
-    // Low detail draws the view in the window itself; above it, the view is smoothed into the window.
-    for (Quality::level = 1; Quality::level <= 2; ++Quality::level) {
+    // Below high detail the view is drawn in the window itself; at high, it is smoothed into the window.
+    for (Quality::level = 1; Quality::level <= 3; Quality::level += 2) {
         for (const Color color : colors) {
             camera.background = color;
             DrawOnce();

@@ -213,10 +213,11 @@ private:
         _unseen.erase(_unseen.begin(), _unseen.begin() + std::ptrdiff_t(painted));
     }
 
-    /// Multisampling looks best, but more than doubles a software renderer's work.
+    /// Only high detail smooths edges: the filter costs a software renderer a fifth of its frame, and multisampling,
+    /// which looks best, more than doubles its work.
     Smoothing ChooseSmoothing() const {
-        if (Quality::level <= 1) return Smoothing::none;
-        return Quality::level >= 3 && !_painter.software() ? Smoothing::multisample : Smoothing::filter;
+        if (Quality::level <= 2) return Smoothing::none;
+        return _painter.software() ? Smoothing::filter : Smoothing::multisample;
     }
 
     void ForgetOtherTextures(std::span<const Draw> samples, std::span<const Draw> seen) {
