@@ -153,6 +153,17 @@ TEST_P(Drawn, EachFrameShowsTheLastOneWholeBeforeItDrawsOverTheWindow) {
     }
 }
 
+TEST_P(Drawn, APictureChangedAfterItWasDrawnShowsItsNewPixels) {
+    const TexturePtr picture = Texture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 255)});
+    Object::Create("card").SetPosition({0, 0, 2}).Add<Renderer>(
+        Stock::Card(), Material{.mainTexture = picture, .shading = Shading::unlit});
+    for (const float green : {1.f, 0.f, 1.f}) {
+        for (std::size_t texel = 1; texel < 16; texel += 4) picture->Edit().rgba[texel] = std::uint8_t(green * 255);
+        Draw();
+        EXPECT_NEAR(At({kWidth / 2, kHeight / 2}).g, green, 0.02f);
+    }
+}
+
 TEST_P(Drawn, ASoftwareRendererShowsTheSkyAloneInItsVeryFirstFrame) {
     Object::Create("card").SetPosition({0, 0, 2}).Add<Renderer>(Stock::Card(),
                                                                 Material{.color = kRed, .shading = Shading::unlit});
