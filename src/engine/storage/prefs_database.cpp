@@ -77,7 +77,9 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     if (Statement check(connection, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok") {
         throw DatabaseError("the file fails its integrity check", true);
     }
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+    // A commit then waits for no disk: one that is killed keeps every transaction, and only a machine that loses power
+    // may lose its last ones, never the file's soundness.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
         Statement(connection, sql).Run();
     }
