@@ -118,9 +118,9 @@ public:
         const Camera* camera = Camera::main();
         const bool opening = camera != _camera.get();
         if (camera) {
-            DrawScene(*camera, size);
+            DrawScene(*camera, size, overlay);
         } else {
-            ShowLastFrame();
+            ShowLastFrame(overlay);
             Clear(0, size, kBlack);
             _unseen.clear();
         }
@@ -147,9 +147,9 @@ public:
     DrawStats stats() const override { return _painter.stats; }
 
 private:
-    void DrawScene(const Camera& camera, glm::ivec2 size) {
+    void DrawScene(const Camera& camera, glm::ivec2 size, const Overlay& overlay) {
         const View view = View::Of(camera);
-        ShowLastFrame();
+        ShowLastFrame(overlay);
         // On a software renderer, the very first frame shows the sky alone behind the overlay, and the whole view
         // follows in the next. Such a driver takes seconds to compile a scene's shaders when its cache is empty, and
         // the window would stay empty meanwhile.
@@ -183,10 +183,15 @@ private:
         if (_smoothed) _smoothed->ShowInWindow(_painter);
     }
 
-    /// Once in a frame, before the window is drawn over. Only render targets are drawn before it.
-    void ShowLastFrame() {
-        if (std::exchange(_lastShown, true) || !std::exchange(_drawnBefore, true)) return;
-        showLastFrame ? showLastFrame() : glFinish();
+    /// Once in a frame, before the window is drawn over. Only render targets are drawn before it. Then nothing queued
+    /// reads the overlay's pictures, so that those which changed are uploaded: later, a software renderer would first
+    /// finish all that the frame had queued.
+    void ShowLastFrame(const Overlay& overlay) {
+        if (std::exchange(_lastShown, true)) return;
+        if (std::exchange(_drawnBefore, true)) showLastFrame ? showLastFrame() : glFinish();
+        for (const Overlay::Batch& batch : overlay.batches) {
+            _painter.store.Bind(mainUnit, batch.texture, GpuStore::Sampling::widget);
+        }
     }
 
     /// Binds where the scene is drawn, and clears it.

@@ -105,9 +105,6 @@ void GpuStore::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
     Picture& picture = PictureOf(texture, size);
     const bool current = texture->view() || picture.revision == texture->revision();
     Picture* const standIn = current ? nullptr : StandInFor(texture, picture, size);
-    // A changed picture goes into a new texture: a software renderer would first finish every queued draw that reads
-    // the old one.
-    if (!current && !standIn && picture.revision >= 0) picture.name = GlTexture();
     picture.lastUse = _frame;
     if (standIn) standIn->lastUse = _frame;
     glActiveTexture(GL_TEXTURE0 + unit);
