@@ -12,7 +12,9 @@ const std::string kTexts[] = {
     "Ada", "小马驹", "a,b", " ", "<color=red>", "</b>{}%s", "\xFF\xC0", "-1", std::string(70, 'W')};
 constexpr double kHourJumps[] = {0.1, 0.4, 7, 24, 130, 9000, -1, -30, -9000};
 /// Parts of the names of buttons that lead out of a screen.
-const std::string kWaysOut[] = {"back", "return", "quit", "exit", "close", "cancel", "menu", "farm", "world", "skip"};
+/// A show-jumping event can be left only once it is over, and simulating the rivals' runs gets there soonest.
+const std::string kWaysOut[] = {"back", "return", "quit",  "exit", "close",   "cancel",
+                                "menu", "farm",   "world", "skip", "simulate"};
 
 const std::string kToMainMenu = "option_office ToMainMenu/GoMenu ";
 /// The buttons along each, parted by spaces.
