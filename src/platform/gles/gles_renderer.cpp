@@ -183,9 +183,9 @@ private:
         if (_smoothed) _smoothed->ShowInWindow(_painter);
     }
 
-    /// Once in a frame, before the window is drawn over. Only render targets are drawn before it. Then nothing queued
-    /// reads the overlay's pictures, so that those which changed are uploaded: later, a software renderer would first
-    /// finish all that the frame had queued.
+    /// Once in a frame, before the window is drawn over; only render targets are drawn before it. Binding the
+    /// overlay's pictures here uploads those that changed while nothing queued reads them: later, a software renderer
+    /// would first finish all that the frame had queued.
     void ShowLastFrame(const Overlay& overlay) {
         if (std::exchange(_lastShown, true)) return;
         if (std::exchange(_drawnBefore, true)) showLastFrame ? showLastFrame() : glFinish();
