@@ -45,6 +45,8 @@ void UIMgr_Breed::Start() {
     card_Stallion.Measure();
     _mares = ParentsOf(EGender::female);
     _stallions = ParentsOf(EGender::male);
+    // Each side steps on to its first parent, with the click of a step.
+    Click();
     Click();
     RefreshInfos();
     WUI_Util::SetIdleAlt(stallionModel, true);
