@@ -13,6 +13,8 @@ namespace Kestrune {
 namespace {
 
 constexpr const char* kDeviceIdKey = "deviceId";
+/// The id of this device, written once and never changed, whereas an unlink empties "deviceId".
+constexpr const char* kDrawnIdKey = "acc_drawnid";
 constexpr int kDeviceIdDigits = 16;
 
 std::string titleInUse = OperatorSettings::kBuiltInTitleId;
@@ -21,10 +23,16 @@ AccountClient& Client() {
     return AccountClient::ForTitle(titleInUse);
 }
 
-/// Drawn once a run, as this platform has no id of its own to give.
-const std::string& MadeDeviceId() {
-    static std::string id;
-    while (id.size() < kDeviceIdDigits) id += "0123456789abcdef"[Random::Range(0, 16)];
+/// Drawn on the first start and kept, as this platform has no id of its own to give. A save from before it was
+/// kept apart has it in "deviceId" alone, and keeps that one.
+std::string MadeDeviceId() {
+    if (Prefs::HasKey(kDrawnIdKey)) return Prefs::GetString(kDrawnIdKey);
+    std::string id = Prefs::GetString(kDeviceIdKey);
+    if (id.empty()) {
+        while (id.size() < kDeviceIdDigits) id += "0123456789abcdef"[Random::Range(0, 16)];
+    }
+    Prefs::SetString(kDrawnIdKey, id);
+    Prefs::Save();
     return id;
 }
 
@@ -96,6 +104,7 @@ std::string PFabLoginManager::deviceId() {
 }
 
 void PFabLoginManager::SetDeviceId(const std::string& id) {
+    MadeDeviceId();  // before an older save's only copy of it is overwritten
     Prefs::SetString(kDeviceIdKey, id);
     Prefs::Save();
 }

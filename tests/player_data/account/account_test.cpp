@@ -7,6 +7,7 @@
 #include "player_data/messages/msg_manager.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
+#include "support/ready_save.h"
 
 namespace Kestrune {
 namespace {
@@ -55,11 +56,11 @@ TEST(DeviceAccount, ExistsOnceCreatedAndLeavesTheTypedNameAlone) {
 
 class HostedAccount : public testing::Test {
 protected:
-    void Launch(const std::string& url, float timeoutSeconds = 10) {
+    void Launch(const std::string& url, float timeoutSeconds = 10, std::uint64_t seed = 1) {
         const Json settings(
             Json::Members{{"titleId", "AB12"}, {"accountUrl", url}, {"timeoutSeconds", timeoutSeconds}});
         std::ofstream(DataFolder() + "/settings.json") << settings.Dump();
-        player.emplace();
+        player.emplace(DriverOptions{.game = {.seed = seed}});
     }
 
     void Accept(const std::string& operation, const std::string& data = "{}") {
@@ -70,14 +71,43 @@ protected:
         server.On("/Client/" + operation, {R"({"code":400,"errorCode":1001,"errorMessage":"No luck"})", 400});
     }
 
-    void LaunchSignedIn() {
+    void AcceptSignIns() {
         for (const char* operation :
              {"LoginWithAndroidDeviceID", "LoginWithEmailAddress", "LoginWithPlayFab", "RegisterPlayFabUser"}) {
             Accept(operation, R"({"PlayFabId":"P1","SessionTicket":"TICKET"})");
         }
         Accept("GetAccountInfo", R"({"AccountInfo":{"PlayFabId":"P1","TitleInfo":{"DisplayName":"Grace"}}})");
-        Launch(server.url());
+    }
+
+    void LaunchSignedIn(std::uint64_t seed = 1) {
+        AcceptSignIns();
+        Launch(server.url(), 10, seed);
         WaitFor(Manager::OnPlayFabAuthComplete);
+    }
+
+    /// The ids of the device's sign-ins over two launches, each with its own seed, where the first unlinks the
+    /// device. The server answers in this process, so it is told everything before either launch.
+    std::vector<std::string> IdsSignedInOverAnUnlinkAndARestart() {
+        AcceptSignIns();
+        Accept("UnlinkAndroidDeviceID");
+        InOwnProcess([this] {
+            LaunchSignedIn(1);
+            Manager::Instance->UnLinkDeviceToPlayFabAcc("");
+            WaitFor(Manager::OnPlayFabUnLinkHandler);
+            EXPECT_EQ(Prefs::GetString("deviceId"), "");
+        });
+        InOwnProcess([this] {
+            LaunchSignedIn(2);
+            Manager::Instance->LoginDeviceId();
+            WaitFor(Manager::OnPlayFabAuthComplete);
+        });
+        std::vector<std::string> ids;
+        for (const auto& request : server.requests()) {
+            if (request.path == "/Client/LoginWithAndroidDeviceID") {
+                ids.push_back(Json::Parse(request.body).value()["AndroidDeviceId"].AsString());
+            }
+        }
+        return ids;
     }
 
     /// The body of the latest request for `operation`.
@@ -161,6 +191,19 @@ TEST_F(HostedAccount, LinksAndUnlinksOnlyWhenTheServiceAgrees) {
 
     Manager::Instance->SendRecoveryEmail("ada@example.org");
     EXPECT_EQ(NextMessage(), "A recovery email has been sent.");
+}
+
+TEST_F(HostedAccount, TheDeviceKeepsItsIdThroughAnUnlinkAndARestart) {
+    const std::vector<std::string> ids = IdsSignedInOverAnUnlinkAndARestart();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_THAT(ids.front(), Not(testing::IsEmpty()));
+    EXPECT_THAT(ids, testing::Each(ids.front()));
+}
+
+TEST_F(HostedAccount, ASaveFromBeforeTheIdWasKeptApartKeepsItsId) {
+    WriteSave({.more = {{"deviceId", "5ca1ab1ec0ffee42"}}});
+    EXPECT_THAT(IdsSignedInOverAnUnlinkAndARestart(),
+                testing::ElementsAre("5ca1ab1ec0ffee42", "5ca1ab1ec0ffee42", "5ca1ab1ec0ffee42"));
 }
 
 TEST_F(HostedAccount, AnyBadAnswerEndsInTheErrorMessage) {
