@@ -65,8 +65,6 @@ void WorldManager::Update() {
         if (_worldState == menu || _worldState == rider) {
             SetState(world);
         } else if (_worldState == world) {
-            // A point left switched on would keep its marker, panel and camera over the menu.
-            if (_currentWorldActionPoint) _currentWorldActionPoint->Close();
             SetState(menu);
         }
     }

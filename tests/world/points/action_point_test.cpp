@@ -1,9 +1,15 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "player_data/profile/profile_data.h"
+#include "player_data/sound/world_sound_manager.h"
 #include "support/farm_player.h"
 #include "support/ready_save.h"
+#include "world/manager/world_manager.h"
 #include "world/points/world_action_point.h"
 #include "world_ui/pickers/wui_pick_feed.h"
 
@@ -22,14 +28,14 @@ protected:
         return *Scene::Find("ActionPoint_" + word)->Get<WorldActionPoint>();
     }
 
-    /// By way of the stables panel, without the walk.
-    void Bring(const std::string& word, bool secondHorse = false) {
+    /// By way of the stables panel, and with `skip` without the walk.
+    void Bring(const std::string& word, bool secondHorse = false, bool skip = true) {
         if (player->state() == EWorldState::rider) player->GoToMenu();
         player->DismissTips();
         player->Tap("option_stables");
         if (secondHorse) player->Tap("btnNext");
         player->Tap(word == "feed" ? "stableActions_0" : "stableActions_1");
-        player->Tap("btnSkipToAction");
+        if (skip) player->Tap("btnSkipToAction");
     }
 
     void WaitForTheEnd() {
@@ -58,6 +64,50 @@ TEST_F(ActionPoint, CancellingCostsAndEarnsNothing) {
     player->Press("f");
     EXPECT_FALSE(player->Sees("rectFood1"));
     EXPECT_FALSE(Scene::Find("EndPointFX"));
+}
+
+TEST_F(ActionPoint, TheKeyGoesStraightToTheMenuAndLeavesNothingOfThePoint) {
+    struct Case {
+        const char* word;
+        bool skip;
+        const char* shown;  ///< On the screen while the point waits, offers rations or acts.
+    };
+    const auto modeChangesPlaying = [] {
+        const WorldSoundManager& sounds = *WorldSoundManager::instance;
+        return std::ranges::count_if(sounds.object().GetAllInChildren<AudioSource>(), [&](const AudioSource* source) {
+            return source->clip == sounds.worldModeChange && source->isPlaying();
+        });
+    };
+    struct : Tracked {
+    } listener;
+    std::vector<EWorldState> states;
+    WorldManager::onWorldStateChange.Add(&listener, [&](EWorldState state) { states.push_back(state); });
+
+    for (auto [word, skip, shown] :
+         {Case{"feed", false, "btnSkipToAction"}, {"feed", true, "rectFood1"}, {"groom", true, "btnCancel"}}) {
+        Bring(word, false, skip);
+        player->WaitFor(shown);
+        player->WaitUntil("the switch to be quiet", [&] { return modeChangesPlaying() == 0; });
+        const int riderEntries = Prefs::GetInt("count_ws_rider");
+        states.clear();
+        player->Press("f");
+
+        const WorldActionPoint& point = Point(word);
+        EXPECT_EQ(states, std::vector{EWorldState::menu}) << shown;
+        EXPECT_EQ(modeChangesPlaying(), 1) << shown;
+        EXPECT_EQ(Prefs::GetInt("count_ws_rider"), riderEntries) << shown;
+        EXPECT_FALSE(WorldManager::instance->GetCurrentWorldActionPoint()) << shown;
+        EXPECT_FALSE(Scene::Find("EndPointFX")) << shown;
+        for (const char* part : {"btnSkipToAction", "rectFood1", "btnCancel"}) {
+            EXPECT_FALSE(player->Sees(part)) << shown;
+        }
+        EXPECT_FALSE(point.panelAction->object().activeInHierarchy()) << shown;
+        EXPECT_EQ(point.object().GetInChildren<VirtualCamera>()->priority, 0) << shown;
+        for (const ParticleSystem* effect : point.object().GetAllInChildren<ParticleSystem>()) {
+            EXPECT_FALSE(effect->isPlaying()) << shown;
+        }
+        EXPECT_TRUE(player->Sees("btnGoLive")) << shown;
+    }
 }
 
 TEST_F(ActionPoint, ARefusedRequestIsNotReportedAsDone) {
