@@ -1,4 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "support/player.h"
@@ -45,6 +48,36 @@ TEST(Playground, TheWalkerRunsWithShiftAndKeepsItsGazeWithinLimits) {
 
     player.Drag({400, 600}, {400, 20});
     EXPECT_NEAR(control.cameraHolder->localEulerAngles().x, 310, 0.01f);
+}
+
+TEST(CControl, DoesWithoutEachOfItsParts) {
+    struct Case {
+        const char* missing;
+        bool body, animator, holder;
+    };
+    for (auto [missing, body, animator, holder] : {Case{"characterController", false, true, true},
+                                                   {"animator", true, false, true},
+                                                   {"cameraHolder", true, true, false}}) {
+        Object& walker = Object::Create("Walker");
+        auto& control = walker.Add<CControl>();
+        if (body) control.characterController = walker.Add<CharacterController>();
+        if (animator) control.animator = walker.Add<Animator>();
+        if (holder) control.cameraHolder = walker.AddChild("CameraHolder");
+        Input::FeedKey("up", true);
+        Input::FeedTouch(0, TouchPhase::began, {400, 300});
+        Testing::RunFrames(1);
+        Input::FeedTouch(0, TouchPhase::moved, {500, 400});
+        Testing::RunSeconds(0.5f);
+
+        EXPECT_EQ(Length(Flat(walker.position())) > 3, body) << missing;
+        EXPECT_EQ(animator && control.animator->GetFloat("isWalking") == 1, animator) << missing;
+        EXPECT_NEAR(DeltaAngle(0, walker.eulerAngles().y), 20, 0.01f) << missing;
+        EXPECT_EQ(holder && DeltaAngle(0, control.cameraHolder->localEulerAngles().x) < -19, holder) << missing;
+
+        Input::ReleaseAll();
+        walker.Destroy();
+        Testing::RunFrames(1);
+    }
 }
 
 }  // namespace
