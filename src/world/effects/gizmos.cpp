@@ -7,12 +7,14 @@ namespace Kestrune {
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+// Twice the intensity, so that a camera's path stands out among the other markers.
+constexpr Color kBrightRed{2, 0, 0}, kBrightGreen{0, 2, 0};
 
 }  // namespace
 
 void PIGizmo::DrawMarkers(Markers& markers) const {
     constexpr float kRadius = 2, kFaint = 0.2f;
-    const Color color = lookat ? kRed : kGreen;
+    const Color color = lookat ? kBrightRed : kBrightGreen;
     const Object* path = object().parent();
     const bool first = path && path->children().front() == &object();
     markers.spheres.push_back({object().position(), kRadius, color.WithAlpha(first ? 1 : kFaint)});
