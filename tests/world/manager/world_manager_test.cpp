@@ -41,10 +41,12 @@ TEST(WorldManager, RefusesToRideWithoutASaddleOrAHorseNearby) {
 
     player.GoOnFoot();
     player.self().SetPosition(FarmLayout::Get().terrain.At({290, -20}));
-    int switches = 0;
-    WorldManager::onWorldStateChange.Add([&](EWorldState) { ++switches; });
+    struct : Tracked {
+        int switches = 0;
+    } heard;
+    WorldManager::onWorldStateChange.Add(&heard, [&](EWorldState) { ++heard.switches; });
     player.Press("f");
-    EXPECT_EQ(switches, 0);
+    EXPECT_EQ(heard.switches, 0);
     player.Press("r");
     EXPECT_EQ(player.state(), EWorldState::menu);
     EXPECT_TRUE(player.Sees("btnGoLive"));
