@@ -15,6 +15,9 @@ namespace Kestrune {
 namespace {
 
 constexpr float kStraight = HorseAnimators::kStraight;
+constexpr const char* kFemaleRider = "Rider/F_RiderMk8";
+constexpr const char* kLeadRope = "LeadRope";
+constexpr const char* kRopeHand = "hand_r";  ///< The joint of either rider model that leads a horse.
 
 }  // namespace
 
@@ -30,13 +33,22 @@ void HorseInteractive::SetRider() {
     if (!horseRoot || !WorldCustomChar::instance) return;
     const bool female = WorldCustomChar::instance->GetCurrentGender() == int(EGender::female);
     Object* man = horseRoot->Find("Rider/RiderMk8");
-    Object* woman = horseRoot->Find("Rider/F_RiderMk8");
+    Object* woman = horseRoot->Find(kFemaleRider);
     SetActive(female ? man : woman, false);
+    if (female) SetupRopeToFemale();
     _modelRiderMounted = female ? woman : man;
     if (!_modelRiderMounted) return;
     SetRiderMountedActive(true);
     animators.riderAnimator = _modelRiderMounted->Get<Animator>();
     WorldCustomChar::instance->BindModel(_modelRiderMounted, false);
+}
+
+void HorseInteractive::SetupRopeToFemale() {
+    if (!horseRoot) return;
+    Object* rope = horseRoot->FindDeep(kLeadRope);
+    const Object* woman = horseRoot->Find(kFemaleRider);
+    Object* hand = woman ? woman->FindDeep(kRopeHand) : nullptr;
+    if (rope && hand) rope->SetParent(hand, false);
 }
 
 void HorseInteractive::SetRiderMountedActive(bool aActive) {

@@ -13,7 +13,9 @@ class ParticleSystem;
 /// model that stands off to one side of it thus goes round in a circle.
 class HorseInteractive : public Component {
 public:
-    Ref<Object> horseRoot;  ///< The model to dress. Its child "Rider" holds "RiderMk8" and "F_RiderMk8".
+    /// The model to dress. Its child "Rider" holds "RiderMk8" and "F_RiderMk8"; a lead rope, when the model has one, is
+    /// a "LeadRope" in the right hand, "hand_r", of one of them.
+    Ref<Object> horseRoot;
     bool move = true;
     float barIncrease = 0.03f;    ///< For each second of turning.
     int xp = 100;                 ///< For a full bar.
@@ -36,6 +38,8 @@ public:
     /// Seats the rider of the player's gender, in the everyday outfit.
     void SetRider();
     void SetRiderMountedActive(bool aActive);
+    /// Moves the lead rope, in the same grip, into the hand of "F_RiderMk8". Without either it does nothing.
+    void SetupRopeToFemale();
     void Stop();
     void PlayIdle() { animators.PlayIdle(); }
     void PassVarToAnimator(std::string_view aName, float aValue) { animators.SetFloat(aName, aValue); }
