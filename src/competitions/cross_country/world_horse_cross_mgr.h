@@ -76,6 +76,8 @@ public:
     void ShowSprintSignal();
     /// Takes effect with the next race.
     void SetCamLow(bool aCamLow);
+    /// Stores the choice, which no race reads: the player's horse turns by itself up to the last marker all the same.
+    void SetAutoTurn(bool aAutoTurn);
     void SetButtonsGP(bool aPlayingFase);
     void StarReplay() {}
     void PlayFaultSound() {}

@@ -17,6 +17,7 @@ namespace Kestrune {
 namespace {
 
 constexpr const char* kCamLowKey = "opcrosscamlow";
+constexpr const char* kAutoTurnKey = "opcrossturn";
 constexpr const char* kWorldScene = "Scena111";
 
 }  // namespace
@@ -50,6 +51,12 @@ void WorldHorseCrossMgr::SetupOptions() {
 void WorldHorseCrossMgr::SetCamLow(bool aCamLow) {
     _camLowActive = aCamLow;
     Prefs::SetInt(kCamLowKey, aCamLow);
+    Prefs::Save();
+    RefreshOptions();
+}
+
+void WorldHorseCrossMgr::SetAutoTurn(bool aAutoTurn) {
+    Prefs::SetInt(kAutoTurnKey, aAutoTurn);
     Prefs::Save();
     RefreshOptions();
 }
