@@ -1,3 +1,4 @@
+#include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "player_data/messages/msg_manager.h"
@@ -6,6 +7,7 @@
 #include "player_data/sound/world_sound_manager.h"
 #include "scenes/catalogue.h"
 #include "support/player.h"
+#include "support/ready_save.h"
 #include "support/screen_audit.h"
 #include "world_ui/display/ui_text_adapter.h"
 
@@ -77,6 +79,13 @@ TEST(StartUpJourney, OptionsChangeTextSizeAtOnceAndAreKept) {
         EXPECT_EQ(std::tuple(kept.fontSizeConfig(), kept.detailLevel(), kept.fpsOn(), kept.fpsTarget()),
                   std::tuple(1, 1, true, 3));
     });
+}
+
+TEST(StartUpJourney, OptionsTellTheDetailLevelAndTheProcessors) {
+    WriteSave({.more = {{"op_detail", 2}}});
+    Device::processorCount = 8;
+    Player player({.game = {.scene = "R7 Scene_Options"}});
+    EXPECT_EQ(player.TextOf("textInfo"), "deaitl:2 processors:8");
 }
 
 TEST(StartUpJourney, NothingPilesUpOverSceneLoads) {

@@ -47,7 +47,8 @@ void BuildOptionsScene() {
                 {options.btnFpsHigh, "btnFpsHigh", "startup.high"}});
     AddChoices(panel, 3, "startup.frameCounter",
                {{options.btnFPSOff, "btnFPSOff", "startup.off"}, {options.btnFPSOn, "btnFPSOn", "startup.on"}});
-    AddLabel(panel, "txtNote", "startup.optionsNote", BottomBand(20, 64, 32), kSmall.Left());
+    AddLabel(panel, "txtNote", "startup.optionsNote", BottomBand(48, 36, 32), kSmall.Left());
+    options.textInfo = AddLabel(panel, "textInfo", "", BottomBand(14, 30, 32), kSmall.Right());
 }
 
 }  // namespace Kestrune
