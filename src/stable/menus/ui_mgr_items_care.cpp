@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "player_data/horse/ration.h"
-#include "player_data/kest_util.h"
+#include "player_data/profile/horse_care.h"
 #include "player_data/profile/profile_data.h"
 #include "stable/menus/clicks.h"
 #include "stable/menus/menu_figures.h"
@@ -15,7 +15,6 @@ namespace Kestrune {
 namespace {
 
 constexpr Message kRationEffect{"Fitness: +{} Max:{}", "体能：+{} 上限：{}"};
-constexpr int kDoneToday = -4, kTooFewCoins = -3, kTooFewGems = -2;
 
 void SetupRationAttrs(Object* panel, const Ration& ration) {
     UIUtil::SetTextComp(panel, "TX_Name", ration.name);
@@ -30,14 +29,8 @@ void RecordRationPrice(int coins, int gems) {
     record.currentFoodGemsPrice = gems;
 }
 
-/// Takes the cared-for horse and the time from an accepted answer. False for any other answer.
-bool TakeCare(const Answer& answer) {
-    ProfileData& profile = ProfileData::instance();
-    if (!answer.accepted() || answer["horsedata"].size() < 2 || !profile.currentHorse) return false;
-    profile.currentHorse->SetDataFromString(answer["horsedata"]);
-    profile.SetServerTime(KestUtil::GetDateTimeFromDataResult(answer));
-    profile.currentHorse->CalculeAttrs(profile.estimatedServerTime());
-    return true;
+void ShowRefusal(const Message* refusal) {
+    if (refusal) ShowMenuMsg((*refusal)());
 }
 
 }  // namespace
@@ -63,28 +56,13 @@ void UIMgr_Items::FeedHorse(int aFood) {
 void UIMgr_Items::OnFeedReturn(const Result& aResult) {
     _isWaittingServer = false;
     const Answer answer = aResult.answer();
-    UINav_StableHorses& navigation = *UINav_StableHorses::instance;
-    if (answer.ret() == kDoneToday) {
-        ShowMenuMsg(MessageTable::MSG_HORSEALREADYFEED());
-        navigation.GoPopFoodIn();
-    }
-    if (answer.ret() == kTooFewCoins) ShowMenuMsg(MessageTable::MSG_NEEDMORECOINS());
-    if (answer.ret() == kTooFewGems) ShowMenuMsg(MessageTable::MSG_NEEDMOREGENS());
-    if (!TakeCare(answer)) return RecordRationPrice(0, 0);
-
-    ProfileData& profile = ProfileData::instance();
-    RefreshData& record = profile.refreshData;
-    profile.coins -= record.currentFoodCoinsPrice;
-    profile.gems -= record.currentFoodGemsPrice;
-    profile.SaveLocal(true);
-    record.refreshCondition = true;
-    record.refreshCoins |= record.currentFoodCoinsPrice > 0;
-    record.refreshCash |= record.currentFoodGemsPrice > 0;
-    navigation.GoSceneFeed();
+    ShowRefusal(FeedRefusal(answer.ret()));
+    if (answer.ret() == kAlreadyCaredFor) UINav_StableHorses::instance->GoPopFoodIn();
+    if (TakeFedHorse(answer)) UINav_StableHorses::instance->GoSceneFeed();
 }
 
 void UIMgr_Items::OnFeedError(const KestFab::PlayFabError& aError) {
-    RecordRationPrice(0, 0);
+    ClearRationPrice();
     OnRequestError(aError);
 }
 
@@ -97,13 +75,8 @@ void UIMgr_Items::GroomingHorse() {
 void UIMgr_Items::OnGroomingReturn(const Result& aResult) {
     _isWaittingServer = false;
     const Answer answer = aResult.answer();
-    if (answer.ret() == kDoneToday) ShowMenuMsg(MessageTable::MSG_HORSEALREADYGROO());
-    if (!TakeCare(answer)) return;
-
-    ProfileData& profile = ProfileData::instance();
-    profile.refreshData.refreshConfidence = true;
-    profile.SaveLocal(true);
-    UINav_StableHorses::instance->GoSceneGroom();
+    ShowRefusal(GroomingRefusal(answer.ret()));
+    if (TakeGroomedHorse(answer)) UINav_StableHorses::instance->GoSceneGroom();
 }
 
 }  // namespace Kestrune

@@ -3,8 +3,7 @@
 #include "engine/core/time.h"
 #include "player_data/backend/pfab_cloud_script_mgr.h"
 #include "player_data/horse/world_horse_data.h"
-#include "player_data/kest_util.h"
-#include "player_data/messages/msg_manager.h"
+#include "player_data/profile/horse_care.h"
 #include "player_data/profile/profile_data.h"
 #include "world/horse/world_horse_control.h"
 #include "world/manager/world_util.h"
@@ -13,25 +12,8 @@
 namespace Kestrune {
 namespace {
 
-constexpr int kAlreadyDone = -4, kTooFewCoins = -3, kTooFewGems = -2;
-
-void ClearRationPrice() {
-    RefreshData& recorded = ProfileData::instance().refreshData;
-    recorded.currentFoodCoinsPrice = recorded.currentFoodGemsPrice = 0;
-}
-
-/// Rewrites the current horse from an accepted answer, takes the price and saves. False for any other answer.
-bool ApplyCare(const Answer& answer, int coins, int gems) {
-    const std::string horseData = answer["horsedata"];
-    if (!answer.accepted() || horseData.size() < 2) return false;
-    ProfileData& profile = ProfileData::instance();
-    profile.currentHorse->SetDataFromString(horseData);
-    profile.SetServerTime(KestUtil::GetDateTimeFromDataResult(answer));
-    profile.coins -= coins;
-    profile.gems -= gems;
-    profile.SaveLocal(true);
-    profile.currentHorse->CalculeAttrs(profile.estimatedServerTime());
-    return true;
+void TellRefusal(const Message* refusal) {
+    if (refusal) WorldUtil::Tell((*refusal)());
 }
 
 }  // namespace
@@ -81,16 +63,8 @@ void WorldActionPoint::Cleaning() {
 void WorldActionPoint::OnFeedReturn(const KestFab::ExecuteCloudScriptResult& aResult) {
     if (!std::exchange(_asked, false)) return;
     const Answer answer = aResult.answer();
-    if (answer.ret() == kAlreadyDone) WorldUtil::Tell(MsgManager::MSG_HORSEALREADYFEED());
-    if (answer.ret() == kTooFewCoins) WorldUtil::Tell(MsgManager::MSG_NEEDMORECOINS());
-    if (answer.ret() == kTooFewGems) WorldUtil::Tell(MsgManager::MSG_NEEDMOREGENS());
-
-    RefreshData& refresh = ProfileData::instance().refreshData;
-    if (!ApplyCare(answer, refresh.currentFoodCoinsPrice, refresh.currentFoodGemsPrice)) return ClearRationPrice();
-    refresh.refreshCondition = true;
-    refresh.refreshCoins |= refresh.currentFoodCoinsPrice > 0;
-    refresh.refreshCash |= refresh.currentFoodGemsPrice > 0;
-    FinishAction();
+    TellRefusal(FeedRefusal(answer.ret()));
+    if (TakeFedHorse(answer)) FinishAction();
 }
 
 void WorldActionPoint::OnFeedError(const KestFab::PlayFabError& aError) {
@@ -102,10 +76,8 @@ void WorldActionPoint::OnFeedError(const KestFab::PlayFabError& aError) {
 void WorldActionPoint::OnGroomingReturn(const KestFab::ExecuteCloudScriptResult& aResult) {
     if (!std::exchange(_asked, false)) return;
     const Answer answer = aResult.answer();
-    if (answer.ret() == kAlreadyDone) WorldUtil::Tell(MsgManager::MSG_HORSEALREADYGROO());
-    if (!ApplyCare(answer, 0, 0)) return;
-    ProfileData::instance().refreshData.refreshConfidence = true;
-    FinishAction();
+    TellRefusal(GroomingRefusal(answer.ret()));
+    if (TakeGroomedHorse(answer)) FinishAction();
 }
 
 void WorldActionPoint::OnGroomingError(const KestFab::PlayFabError& aError) {
