@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
-#include "engine/graphics/lod_group.h"
 #include "engine/graphics/model.h"
 #include "engine/scene/object.h"
+#include "world/pets/world_my_pet_config.h"
 
 namespace Kestrune::Cast {
 
@@ -35,12 +35,13 @@ AnimatorControllerPtr DogController() {
         .defaults = {}});
 }
 
-void BuildDog(Object& root, std::string_view breed) {
+void BuildDogModel(Object& root, std::string_view breed) {
     Model::Load(fmt::format("dogs/{}", breed)).AddTo(root);
-    std::vector<LodGroup::Level> levels;
-    for (Renderer* body : root.GetAllInChildren<Renderer>())
-        levels.push_back({kDogLevelHeights[levels.size()], {body}});
-    root.Add<LodGroup>().SetLevels(std::move(levels));
+}
+
+void BuildDog(Object& root, std::string_view breed) {
+    BuildDogModel(root, breed);
+    GroupPetLevels(root, kDogLevelHeights);
     root.Add<Animator>(DogController());
 }
 

@@ -13,8 +13,10 @@ namespace Cast {
 
 /// Fills `root` with a dog that stands at its origin and faces forward, 2.3 units high at the shoulder (a beagle looks
 /// right at three quarters of that). Its three skinned renderers "body", "body.001" and "body.002" are its levels of
-/// detail; they come grouped, and it comes with an animator.
+/// detail; they come grouped as a pet's are, at `kDogLevelHeights`, and it comes with an animator.
 void BuildDog(Object& root, std::string_view breed);
+/// The same dog without its levels grouped and without an animator: a pet's model, whose pet sets up both.
+void BuildDogModel(Object& root, std::string_view breed);
 /// The same in a new child "dog_mk8".
 Object& AddDog(Object& parent, std::string_view breed);
 

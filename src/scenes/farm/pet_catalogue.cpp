@@ -54,7 +54,7 @@ WorldMyPetConfig LoadPetCatalogue() {
              .defaultName = pet["defaultName"].AsString(),
              .race = pet["race"][std::size_t{TranslatorManager::isChinese()}].AsString(),
              .price = pet["price"].AsInt(),
-             .objetoFBX = [breed = pet["model"].AsString()](Object& model) { Cast::BuildDog(model, breed); },
+             .objetoFBX = [breed = pet["model"].AsString()](Object& model) { Cast::BuildDogModel(model, breed); },
              .scale = Vec3(pet["scale"].AsFloat(1))});
     }
     return catalogue;

@@ -1,5 +1,7 @@
 #include "world/pets/world_my_pet_config.h"
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/graphics/lod_group.h"
@@ -37,7 +39,7 @@ WorldMyPet* WorldMyPetConfig::CreateMyPet(const PetConfig& aPetConfig, Vec3 aPos
     Object& root = Object::Instantiate("Pet_" + std::to_string(aPetConfig.id), worldMyPetRootPrefab);
     Object& model = Object::Instantiate("dog_mk8", aPetConfig.objetoFBX, &root);
     auto* pet = root.Get<WorldMyPet>();
-    if (!pet || !GroupLevels(model)) {
+    if (!pet || !GroupPetLevels(model, std::array{percentLoad0, percentLoad1, percentLoad2})) {
         root.Destroy();
         return nullptr;
     }
@@ -49,12 +51,11 @@ WorldMyPet* WorldMyPetConfig::CreateMyPet(const PetConfig& aPetConfig, Vec3 aPos
     return pet;
 }
 
-bool WorldMyPetConfig::GroupLevels(Object& model) const {
+bool GroupPetLevels(Object& model, std::span<const float, 3> heights) {
     const std::vector<SkinnedRenderer*> renderers = model.GetAllInChildren<SkinnedRenderer>();
     if (renderers.empty()) return false;
     std::vector<LodGroup::Level> levels(std::min(renderers.size(), kMostLevels));
 
-    const float heights[] = {percentLoad0, percentLoad1, percentLoad2};
     std::size_t named = 0;
     for (Renderer* renderer : renderers) {
         const std::size_t level = IsNamed(*renderer, "001") ? 1 : IsNamed(*renderer, "002") ? 2 : 0;

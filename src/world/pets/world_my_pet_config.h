@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,12 @@ struct WorldMyPetConfig {
     /// The screen heights down to which a model's renderers are drawn: the plain one, and those named with "001" and
     /// "002".
     float percentLoad0 = 1, percentLoad1 = 0.7f, percentLoad2 = 0.3f;
-
-private:
-    bool GroupLevels(Object& model) const;
 };
+
+/// Makes the skinned renderers under `model` its levels of detail, at most three: the plainly named one drawn down to
+/// the screen height `heights[0]`, those named with "001" and "002" down to `heights[1]` and `heights[2]`. One named
+/// with "sphere" is never a level by its name. Where the names do not account for the levels, the order does, with the
+/// heights 1, 1/2 and so on, and 0.05 for the last. False when there is no skinned renderer.
+bool GroupPetLevels(Object& model, std::span<const float, 3> heights);
 
 }  // namespace Kestrune
