@@ -57,6 +57,24 @@ TEST_F(Tips, ABannerWaitsForAnActionAndHidesItself) {
     EXPECT_EQ(Prefs::GetInt("wtip_last_1"), 100);
 }
 
+TEST_F(Tips, WaitWhileTheSceneHoldsThemAndKeepTheirBannerOutOfSight) {
+    bool held = true;
+    Open({{.id = 1, .msgtime = true, .timeDuration = 6, .stateTrigger = menu, .delay = 0, .tipText = "Gallop"}});
+    UITipManager::instance->holdWhile = [&held] { return held; };
+    Stay(menu, 20);
+    EXPECT_FALSE(Player::Sees("textMsgTime"));
+    held = false;
+    player.Wait(1.5);
+    EXPECT_TRUE(Player::SeesText("Gallop"));
+
+    held = true;
+    player.Wait(0.1);
+    EXPECT_FALSE(Player::Sees("textMsgTime"));
+    held = false;
+    player.Wait(2);
+    EXPECT_FALSE(Player::Sees("textMsgTime")) << "what it said does not come back";
+}
+
 TEST_F(Tips, AClosedPanelIsFollowedByItsChainEvenAfterANotice) {
     Open({{.id = 1, .stateTrigger = menu, .tipText = "Buy a horse"},
           {.id = 2, .stateTrigger = menu, .tipText = "Not yet"},

@@ -51,7 +51,9 @@ bool OwnsSaddledHorse() {
                                [](const HorsePtr& horse) { return WorldUtil::IsHorseEquipedWithSaddle(*horse); });
 }
 
-/// Begins the chain at the first lesson that the player still needs.
+/// Begins the chain at the first lesson that the player still needs. The tip manager takes every tip that it is given
+/// and shows a chained one only after the tip before it, so what the player has already learnt is left out of its list
+/// before it starts.
 void SkipWhatIsDone(std::vector<UITip>& tips, const std::vector<Lesson>& lessons) {
     const auto last = lessons.end() - 1;
     const auto needed = std::find_if(lessons.begin(), last, [](const Lesson& lesson) { return !lesson.isDone(); });
@@ -60,7 +62,8 @@ void SkipWhatIsDone(std::vector<UITip>& tips, const std::vector<Lesson>& lessons
 }
 
 /// The lessons speak of the menu's buttons, so their panel sinks out of sight without the menu. One that has been
-/// followed gives way to the next.
+/// followed gives way to the next: the tip manager leaves a tip's panel up until the player closes it, so the lesson
+/// closes its own panel here, and the manager follows the chain as after any closing.
 void FollowThePlayer(UIPanel& panel, Ref<RectTransform> menu, std::vector<Lesson> lessons) {
     constexpr float kDepth = 220, kSpeed = 1100;
     RectTransform& drawer = AddGroup(*panel.object().parent(), "Drawer");
@@ -80,12 +83,10 @@ void FollowThePlayer(UIPanel& panel, Ref<RectTransform> menu, std::vector<Lesson
 void AddFarmTips(FarmScene& farm) {
     UITipManager& manager = AddTips("farm");
     const Ref<RectTransform> menu = farm.Option(EUIOptionId::none).canvas;
-    EachFrame(manager, [&manager, menu] {
-        const bool hold = IsViewTaken(*menu);
-        manager.minTimeBetweenTps = hold ? kInfinity : kQuietSeconds;
-        if (hold) SetActive(manager.pnlMsgTime, false);
-    });
-    // In the menu the top of the screen belongs to the horse's head. No banner outlasts the view that it is about.
+    manager.minTimeBetweenTps = kQuietSeconds;
+    manager.holdWhile = [menu] { return IsViewTaken(*menu); };
+    // In the menu the top of the screen belongs to the horse's head. No banner outlasts the view that it is about:
+    // the manager would keep it up for its whole time, wherever the player went.
     WatchShowing(menu, [banner = manager.pnlMsgTime](bool shown) {
         SetActive(banner, false);
         if (banner) (shown ? Bottom(0, kMargin, 640, 84) : Top(0, 104, 680, 84)).ApplyTo(*banner);

@@ -95,9 +95,15 @@ void UITipManager::Update() {
     _timeCheck = kCheckSeconds;
     if (_bannerOn) {
         if (Time::time() > _bannerEnd) HideMsgTime();
-    } else if (!_tipOn && Time::time() - _lastTimeShow > minTimeBetweenTps) {
+    } else if (!_tipOn && !_held && Time::time() - _lastTimeShow > minTimeBetweenTps) {
         ShowFirstDueTip();
     }
+}
+
+// Late, so that a view taken during the frame is never drawn with the banner across it.
+void UITipManager::LateUpdate() {
+    _held = holdWhile && holdWhile();
+    if (_held) SetActive(pnlMsgTime, false);
 }
 
 int UITipManager::EntriesInto(EWorldState state) const {

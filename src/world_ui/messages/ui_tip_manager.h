@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,9 +45,12 @@ public:
     bool worldScene = true;       ///< False in a scene without world states, which then counts as the menu state.
     Ref<RectTransform> pnlMsgTime;
     Ref<Text> textMsgTime;
-    Ref<UIPanel> pnlMsg;  ///< Required.
-    float minTimeBetweenTps = 15;
-    std::vector<UITip> tips;  ///< Not to be changed once the scene runs.
+    Ref<UIPanel> pnlMsg;           ///< Required.
+    float minTimeBetweenTps = 15;  ///< Seconds of quiet after a tip before the next one comes.
+    std::vector<UITip> tips;       ///< Not to be changed once the scene runs.
+    /// While this gives true, for a view that a tip would lie across, no tip comes up and the banner is out of sight.
+    /// The banner's time runs on, so that what it said does not come back once the view is free. Unset, nothing waits.
+    std::function<bool()> holdWhile;
 
     void OnWorldStateChange(EWorldState aState);
     void FakeWorldState(EWorldState aState) { OnWorldStateChange(aState); }
@@ -57,6 +61,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -79,6 +84,7 @@ private:
     bool _initiated = false;
     bool _flagCheck = false;
     bool _someActionWasSelected = false;
+    bool _held = false;  ///< What `holdWhile` gave late in the last frame.
     /// The panel and the banner are kept apart, so that a notice over an open tip cannot strand either.
     UITip* _tipOn = nullptr;
     bool _bannerOn = false;
