@@ -9,10 +9,6 @@ void Component::SetEnabled(bool enabled) {
     if (_object) Refresh();
 }
 
-void Component::Destroy() {
-    Stage::Get()._doomedComponents.push_back(this);
-}
-
 void Component::StartRoutine(Routine routine) {
     if (!_object->activeInHierarchy()) return;
     Stage& stage = Stage::Get();

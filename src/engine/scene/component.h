@@ -27,9 +27,6 @@ public:
     /// Awake, enabled and on an active object.
     bool isActiveAndEnabled() const { return _running; }
 
-    /// Removes this component alone, at the end of the frame.
-    void Destroy();
-
     /// Runs `routine` up to its first wait. It ends when the object is deactivated or this component is destroyed.
     void StartRoutine(Routine routine);
     void StopRoutines();

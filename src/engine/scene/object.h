@@ -79,7 +79,6 @@ public:
     Vec3 eulerAngles() const { return EulerAngles(rotation()); }
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 right() const { return rotation() * kRight; }
-    Vec3 up() const { return rotation() * kUp; }
     Object& SetPosition(Vec3 position);
     Object& SetRotation(Quat rotation);
     Object& LookAt(Vec3 point);

@@ -38,14 +38,7 @@ void Stage::Resume(RunningRoutine& running) {
 }
 
 void Stage::DestroyDoomed() {
-    while (!_doomedComponents.empty() || !_doomedObjects.empty()) {
-        for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
-            if (!component) continue;
-            End(*component);
-            std::erase_if(component->object()._components,
-                          [doomed = component.get()](const auto& owned) { return owned.get() == doomed; });
-        }
-
+    while (!_doomedObjects.empty()) {
         // All hear of their end before any is gone, so that they can still reach each other.
         const std::vector<Ref<Object>> objects = std::exchange(_doomedObjects, {});
         for (const Ref<Object>& object : objects) {

@@ -60,7 +60,6 @@ private:
     Components _lateUpdates;
     std::list<RunningRoutine> _routines;
     std::vector<Ref<Object>> _doomedObjects;
-    Components _doomedComponents;
     int _building = 0;
 };
 

@@ -14,10 +14,6 @@ Vec2 RectTransform::localPosition() const {
     return parent.min + parent.size * (anchorMin + (anchorMax - anchorMin) * pivot) + anchoredPosition;
 }
 
-Vec2 RectTransform::LocalToScreen(Vec2 local) const {
-    return Space::Of(&object()).ToScreen(local);
-}
-
 Vec2 RectTransform::ScreenToLocal(Vec2 pixel) const {
     return Space::Of(&object()).ToLocal(pixel);
 }

@@ -31,8 +31,7 @@ public:
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 position) { anchoredPosition += position - localPosition(); }
 
-    /// Between pixels and units from the pivot.
-    Vec2 LocalToScreen(Vec2 local) const;
+    /// From pixels to units from the pivot.
     Vec2 ScreenToLocal(Vec2 pixel) const;
     /// The upright box round it, in pixels.
     Rect screenRect() const;

@@ -45,7 +45,7 @@ TEST(RectTransform, FollowsItsParentsScaleAndTurn) {
 TEST(RectTransform, LocalPositionCountsFromTheParentsPivotWhateverTheAnchors) {
     RectTransform& prompt = AddGroup(AddCanvas(), "prompt", TopLeft(0, 0, 100, 50));
     prompt.SetLocalPosition({10, 20});
-    EXPECT_EQ(prompt.LocalToScreen({}), Vec2(650, 380));
+    ExpectRect(prompt.screenRect(), {{650, 330}, {100, 50}});
 }
 
 TEST(Overlay, DrawsPicturesAndWordsInOneBatchAndClipsToAMasksFill) {
