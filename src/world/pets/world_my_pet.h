@@ -41,7 +41,6 @@ public:
     /// Takes the rider or the horse as its target, by the world's state.
     void CheckTarget();
     void SetState(EMyPetState aState);
-    EMyPetState state() const { return _currentState; }
 
     void SetAnimaorAndModel(Animator* aAnim, Object* aModel);
     void PlayAnimState(std::string_view aAnimState);
