@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
@@ -54,8 +56,8 @@ TEST(DeviceAccount, ExistsOnceCreatedAndLeavesTheTypedNameAlone) {
     });
 }
 
-class HostedAccount : public testing::Test {
-protected:
+/// The game against a service on loopback that answers as it is told.
+struct HostedGame {
     void Launch(const std::string& url, float timeoutSeconds = 10, std::uint64_t seed = 1) {
         const Json settings(
             Json::Members{{"titleId", "AB12"}, {"accountUrl", url}, {"timeoutSeconds", timeoutSeconds}});
@@ -71,57 +73,69 @@ protected:
         server.On("/Client/" + operation, {R"({"code":400,"errorCode":1001,"errorMessage":"No luck"})", 400});
     }
 
-    void AcceptSignIns() {
+    void LaunchSignedIn(std::uint64_t seed = 1) {
         for (const char* operation :
              {"LoginWithAndroidDeviceID", "LoginWithEmailAddress", "LoginWithPlayFab", "RegisterPlayFabUser"}) {
             Accept(operation, R"({"PlayFabId":"P1","SessionTicket":"TICKET"})");
         }
         Accept("GetAccountInfo", R"({"AccountInfo":{"PlayFabId":"P1","TitleInfo":{"DisplayName":"Grace"}}})");
-    }
-
-    void LaunchSignedIn(std::uint64_t seed = 1) {
-        AcceptSignIns();
         Launch(server.url(), 10, seed);
         WaitFor(Manager::OnPlayFabAuthComplete);
     }
 
-    /// The ids of the device's sign-ins over two launches, each with its own seed, where the first unlinks the
-    /// device. The server answers in this process, so it is told everything before either launch.
-    std::vector<std::string> IdsSignedInOverAnUnlinkAndARestart() {
-        AcceptSignIns();
-        Accept("UnlinkAndroidDeviceID");
-        InOwnProcess([this] {
-            LaunchSignedIn(1);
-            Manager::Instance->UnLinkDeviceToPlayFabAcc("");
-            WaitFor(Manager::OnPlayFabUnLinkHandler);
-            EXPECT_EQ(Prefs::GetString("deviceId"), "");
-        });
-        InOwnProcess([this] {
-            LaunchSignedIn(2);
-            Manager::Instance->LoginDeviceId();
-            WaitFor(Manager::OnPlayFabAuthComplete);
-        });
-        std::vector<std::string> ids;
+    /// The bodies of the requests for `operation`, oldest first.
+    std::vector<Json> AllSent(const std::string& operation) const {
+        std::vector<Json> bodies;
         for (const auto& request : server.requests()) {
-            if (request.path == "/Client/LoginWithAndroidDeviceID") {
-                ids.push_back(Json::Parse(request.body).value()["AndroidDeviceId"].AsString());
-            }
+            if (request.path == "/Client/" + operation) bodies.push_back(Json::Parse(request.body).value());
         }
-        return ids;
+        return bodies;
     }
 
     /// The body of the latest request for `operation`.
-    Json Sent(const std::string& operation) {
-        Json body;
-        for (const auto& request : server.requests()) {
-            if (request.path == "/Client/" + operation) body = Json::Parse(request.body).value();
-        }
-        return body;
+    Json Sent(const std::string& operation) const {
+        const std::vector<Json> bodies = AllSent(operation);
+        return bodies.empty() ? Json() : bodies.back();
     }
 
     LoopbackServer server;
     std::optional<Player> player;
 };
+
+class HostedAccount : public testing::Test, protected HostedGame {};
+
+/// The ids that a launch signs in with: silently as it starts, and then again unless it unlinks the device instead.
+/// It runs in a process of its own with a server of its own, since a process forked while a server's threads run may
+/// wait for ever on a lock that one of them held.
+std::vector<std::string> DeviceIdsOfALaunch(std::uint64_t seed, bool unlink) {
+    std::istringstream lines(AskOwnProcess([&] {
+        HostedGame game;
+        game.LaunchSignedIn(seed);
+        if (unlink) {
+            game.Accept("UnlinkAndroidDeviceID");
+            Manager::Instance->UnLinkDeviceToPlayFabAcc("");
+            WaitFor(Manager::OnPlayFabUnLinkHandler);
+            EXPECT_EQ(Prefs::GetString("deviceId"), "");
+        } else {
+            Manager::Instance->LoginDeviceId();
+            WaitFor(Manager::OnPlayFabAuthComplete);
+        }
+        std::string ids;
+        for (const Json& body : game.AllSent("LoginWithAndroidDeviceID"))
+            ids += body["AndroidDeviceId"].AsString() + "\n";
+        return ids;
+    }));
+    std::vector<std::string> ids;
+    for (std::string id; std::getline(lines, id);) ids.push_back(id);
+    return ids;
+}
+
+/// Over an unlink and a restart, each launch with a seed of its own.
+std::vector<std::string> IdsSignedInOverAnUnlinkAndARestart() {
+    std::vector<std::string> ids = DeviceIdsOfALaunch(1, /*unlink=*/true);
+    std::ranges::copy(DeviceIdsOfALaunch(2, /*unlink=*/false), std::back_inserter(ids));
+    return ids;
+}
 
 TEST_F(HostedAccount, SignsInWithTheDeviceAndSendsItsTicketOn) {
     LaunchSignedIn();
@@ -193,14 +207,14 @@ TEST_F(HostedAccount, LinksAndUnlinksOnlyWhenTheServiceAgrees) {
     EXPECT_EQ(NextMessage(), "A recovery email has been sent.");
 }
 
-TEST_F(HostedAccount, TheDeviceKeepsItsIdThroughAnUnlinkAndARestart) {
+TEST(HostedDevice, KeepsItsIdThroughAnUnlinkAndARestart) {
     const std::vector<std::string> ids = IdsSignedInOverAnUnlinkAndARestart();
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_THAT(ids.front(), Not(testing::IsEmpty()));
     EXPECT_THAT(ids, testing::Each(ids.front()));
 }
 
-TEST_F(HostedAccount, ASaveFromBeforeTheIdWasKeptApartKeepsItsId) {
+TEST(HostedDevice, FromASaveBeforeTheIdWasKeptApartKeepsThatId) {
     WriteSave({.more = {{"deviceId", "5ca1ab1ec0ffee42"}}});
     EXPECT_THAT(IdsSignedInOverAnUnlinkAndARestart(),
                 testing::ElementsAre("5ca1ab1ec0ffee42", "5ca1ab1ec0ffee42", "5ca1ab1ec0ffee42"));
