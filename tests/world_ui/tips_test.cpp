@@ -73,6 +73,7 @@ TEST_F(Tips, WaitWhileTheSceneHoldsThemAndKeepTheirBannerOutOfSight) {
     held = false;
     player.Wait(2);
     EXPECT_FALSE(Player::Sees("textMsgTime")) << "what it said does not come back";
+    UITipManager::instance->holdWhile = nullptr;  // it reads a local of this test
 }
 
 TEST_F(Tips, AClosedPanelIsFollowedByItsChainEvenAfterANotice) {
